@@ -1,0 +1,174 @@
+#pragma once
+
+// The player card: the one editor of a player of the season (identity,
+// position, shirt, nationality, club, contract, size and weight, national
+// caps, photo and past career). Openers set the season, the championship
+// number, Tag (team id in bits 0-15, bit 16 the season panel, bit 19 an
+// unknown arrival year for a new player) and the player, or none to create
+// one, and run it modally. After OK the player is read back in Joueur and Tag
+// is 1 when the card changed anything, 0 otherwise.
+
+#include "model/Joueurs.h"
+#include "platform/Dialogues.h"
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+class TSaison;
+
+// A past career line typed by the user, before it is added to the grid.
+class Tf_ajouthist : public TDialogue {
+    Q_OBJECT
+public:
+    explicit Tf_ajouthist(QWidget* parent = nullptr);
+
+    // Fills the former clubs and the catalogue divisions (the one of id
+    // Division selected, else the first) and starts at the season's first year.
+    void Execute(TSaison& Saison, int Division);
+    // The dialog's line as a record; a typed club missing from the former-club
+    // list is added to it.
+    TStatHistorique Ligne() const;
+    void ReinitCompteurs();
+
+    QSpinBox* ud_Saison;
+    QComboBox* cb_Actuel;
+    QComboBox* cb_Division;
+    QSpinBox* ud_Matchs;
+    QSpinBox* ud_Buts;
+    QSpinBox* ud_MatchsSel;
+    QSpinBox* ud_ButsSel;
+    QCheckBox* cb_InsereAutre;
+    QPushButton* bc_Choisir;
+    QPushButton* bc_Annuler;
+
+private:
+    TSaison* FSaison = nullptr;
+};
+
+class Tf_FicheJoueur : public TDialogue {
+    Q_OBJECT
+public:
+    explicit Tf_FicheJoueur(QWidget* parent = nullptr);
+    ~Tf_FicheJoueur() override;
+
+    TSaison* Saison = nullptr; // not owned
+    int NumChampionnat = -1;   // 1-based, -1 none
+    int Tag = 0;
+    TJoueur* Joueur = nullptr; // not owned: the registry's
+    int PosteDefaut = 2;
+
+    // Fills the controls from the season and the player (done when shown).
+    void FormShow();
+    virtual void AfficheJoueur(TJoueur& J);
+    virtual bool EnregistreStatistiques() = 0;
+    virtual void ChangeChampionnatStat() = 0;
+    virtual void AfficheStatChampionnats() = 0;
+    virtual void Traduit();
+
+    void b_ValiderClick();
+    void b_RetourFicheClick();
+    void e_NomChange();
+    void e_DureeChange();
+    void b_AddPictureClick();
+    void b_DelPictureClick();
+    void bc_AjouterClick();
+    void bc_EffacerClick();
+    void pc_FicheJoueurChange();
+
+    // The record held by a career row, nullptr for the header or an empty row.
+    const TStatHistorique* HistoriqueLigne(int Ligne) const;
+    int NbLignesHistorique() const; // data rows, at least 1
+    int ImageJoueur() const { return FImage; }
+    std::string Titre() const { return FTitre; }
+
+    QTabWidget* pc_FicheJoueur;
+    QWidget* ts_Generale;
+    QWidget* ts_additionnal;
+    QWidget* ts_Carriere;
+    QWidget* FondCopie3;
+    QLabel* Label20;
+    QLineEdit* e_Nom;
+    QLineEdit* e_Prenom;
+    QLineEdit* e_Age;
+    QLineEdit* e_NumMaillot;
+    QComboBox* cb_Poste;
+    QComboBox* cb_Nationalite;
+    QLineEdit* e_Anciennete;
+    QLineEdit* e_Duree;
+    QComboBox* cb_ClubPrec;
+    QLabel* Label29;
+    QComboBox* cb_Actuel;
+    QLineEdit* e_Taille;
+    QLineEdit* e_Poids;
+    QLineEdit* e_DateComplete;
+    QLineEdit* e_SelectionNat;
+    QSpinBox* ud_nSelection;
+    QLineEdit* e_Match;
+    QLineEdit* e_Buts;
+    QLabel* LogoJoueur;
+    QPushButton* b_AddPicture;
+    QPushButton* b_DelPicture;
+    QTableWidget* sg_Historique;
+    QPushButton* bc_Ajouter;
+    QPushButton* bc_Effacer;
+    QPushButton* b_RetourFiche;
+    QPushButton* b_Valider;
+    QPushButton* b_Annuler;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private:
+    struct TLabel {
+        QLabel* Label;
+        int Id;
+    };
+    void AjouteChamp(QWidget* page, int ligne, int colonne, int idTexte, QWidget* champ);
+    void AfficheLigneHistorique(int Ligne, const TStatHistorique& H);
+    void FixeEquipes(TJoueur& J) const;
+    bool International() const;
+    uint16_t EquipeCarte() const { return static_cast<uint16_t>(Tag & 0xFFFF); }
+    void AfficheImage();
+    void RemplitClubsPrec();
+
+    bool FChargement = false;
+    bool FHistoriqueModifie = false;
+    bool FNomModifie = false;
+    TJoueur* FTrouve = nullptr;
+    std::string FTitre;
+    std::string FLibelleClubs;
+    int FImage = 0;
+    std::vector<TLabel> FLabels;
+    std::vector<std::unique_ptr<TStatHistorique>> FLignes; // one per data row, null when empty
+    std::vector<TStatHistorique> FRetires;
+    QLabel* FLibelleEquipe = nullptr;
+};
+
+// The card as it is made: the statistics of the player (kept apart) are not
+// shown, so its statistics operations have nothing to do.
+class Tf_FicheJoueurEx : public Tf_FicheJoueur {
+    Q_OBJECT
+public:
+    using Tf_FicheJoueur::Tf_FicheJoueur;
+    bool EnregistreStatistiques() override { return false; }
+    void ChangeChampionnatStat() override {}
+    void AfficheStatChampionnats() override {}
+};
+
+// Runs the card on a player (nullptr creates one) through the dialog service.
+// True on OK; Joueur then holds the player (a new one, or nullptr when the
+// name was left empty) and Change whether anything was written.
+bool ExecuteFicheJoueur(TSaison& Saison, int NumChampionnat, TJoueur*& Joueur, int Mode, bool* Change = nullptr,
+                        int PosteDefaut = 2, QWidget* parent = nullptr);
+
+// Registers the card with the page base (AfficheFicheJoueur).
+void EnregistrePagesFiches();
