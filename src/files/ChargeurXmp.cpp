@@ -422,6 +422,39 @@ std::string TChargeurXmp::EcritDocument(const TSaison& saison, TProgression& pro
     return document;
 }
 
+namespace {
+
+// The document without the time it was written at, which differs at every save.
+std::string_view SansDateEcriture(std::string_view document, std::string& reste)
+{
+    static constexpr std::string_view Debut = "<LastModif>";
+    static constexpr std::string_view Fin = "</LastModif>";
+    const size_t debut = document.find(Debut);
+    const size_t fin = debut == std::string_view::npos ? debut : document.find(Fin, debut);
+    if (fin == std::string_view::npos)
+        return document;
+    reste = std::string(document.substr(0, debut));
+    reste += document.substr(fin + Fin.size());
+    return reste;
+}
+
+} // namespace
+
+bool TChargeurXmp::ArchiveTient(const std::string& nomFichier, std::string_view document)
+{
+    try {
+        std::string surDisque;
+        if (!LitEntreeFichier(nomFichier, surDisque))
+            return false;
+        std::string reste1;
+        std::string reste2;
+        return SansDateEcriture(surDisque, reste1) == SansDateEcriture(document, reste2);
+    } catch (...) {
+        // Unknown: the save writes.
+        return false;
+    }
+}
+
 bool TChargeurXmp::EcritArchive(const TSaison& saison, std::string& archive, TProgression& progression)
 {
     TEntreeDeflate entree(archive);
@@ -483,13 +516,23 @@ bool TChargeurXmp::ChargeSaison(TSaison& saison, const TRappelProgression& rappe
     return true;
 }
 
-bool TChargeurXmp::SauveSaison(const TSaison& saison, const TRappelProgression& rappel)
+bool TChargeurXmp::SauveSaison(const TSaison& saison, const TRappelProgression& rappel, bool laisseSiAJour)
 {
     TProgression progression(rappel);
     m_Erreur = 0;
     std::string archive;
-    if (!EcritArchive(saison, archive, progression))
+    if (laisseSiAJour) {
+        // One writing of the season serves both the comparison and the archive.
+        const std::string document = EcritDocument(saison, progression);
+        if (ArchiveTient(m_NomFichier, document)) {
+            progression.Fixe(100);
+            return true;
+        }
+        if (!CreeArchive(document, archive))
+            return false;
+    } else if (!EcritArchive(saison, archive, progression)) {
         return false;
+    }
 
     const std::string sauvegarde = saison.GetOptionSauvegarde(1) != 0 ? NomSauvegarde(m_NomFichier) : std::string();
     if (!RemplaceFichier(m_NomFichier, archive, sauvegarde)) {

@@ -35,8 +35,10 @@ public:
     const TEchecChargement& GetEchec() const { return m_Echec; }
     // Writes the archive through a temporary file in the same folder, so a
     // failure at any point leaves the previous file as it was. With save
-    // option 1 the previous file is kept under the backup name.
-    bool SauveSaison(const TSaison& saison, const TRappelProgression& progression = {});
+    // option 1 the previous file is kept under the backup name. With
+    // `laisseSiAJour`, an archive that already holds the season is left as it
+    // is, and the kept previous save with it: the save succeeds writing nothing.
+    bool SauveSaison(const TSaison& saison, const TRappelProgression& progression = {}, bool laisseSiAJour = false);
     // After a failed save: the system's error number of the call that failed,
     // 0 when the system gave none.
     int GetErreur() const { return m_Erreur; }
@@ -61,6 +63,9 @@ public:
     static bool CreeArchive(std::string_view contenu, std::string& archive);
     // The season document as written into the archive.
     static std::string EcritDocument(const TSaison& saison, TProgression& progression);
+    // Whether the archive's entry is `document`, the time of writing aside;
+    // false when the archive cannot be read.
+    static bool ArchiveTient(const std::string& nomFichier, std::string_view document);
     // The archive of the season, its document packed as it is written.
     static bool EcritArchive(const TSaison& saison, std::string& archive, TProgression& progression);
     // On failure `cause`, when given, says why: no season, cut short or damaged.

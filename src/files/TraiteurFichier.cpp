@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string_view>
 
 int CompteurModification = 0;
 std::atomic<bool> TTraiteurFichier::s_EnCours{false};
@@ -218,7 +217,7 @@ std::unique_ptr<TSaison> TTraiteurFichier::ChargeAvecEtat(const std::string& nom
 
 bool TTraiteurFichier::SauveAvecEtat(const std::string& nomFichier, const TSaison& saison, bool remetAZero,
                                      const std::string& dllDir, const std::string& fichierIni, TBarreEtat* barreEtat,
-                                     const TRappelFichier& onFichierRecent, bool avecMessages)
+                                     const TRappelFichier& onFichierRecent, bool avecMessages, bool laisseSiAJour)
 {
     bool ok = false;
     int erreur = 0;
@@ -227,12 +226,12 @@ bool TTraiteurFichier::SauveAvecEtat(const std::string& nomFichier, const TSaiso
         if (!garde.Pris()) {
             ok = false;
         } else if (g_ServiceEtatSauve) {
-            ok = g_ServiceEtatSauve->Sauve(nomFichier, dllDir, saison);
+            ok = g_ServiceEtatSauve->Sauve(nomFichier, dllDir, saison, laisseSiAJour);
             erreur = ok ? 0 : g_ServiceEtatSauve->DerniereErreur();
         } else {
             TChargeurXmp chargeur(nomFichier, dllDir);
             try {
-                ok = chargeur.SauveSaison(saison);
+                ok = chargeur.SauveSaison(saison, {}, laisseSiAJour);
             } catch (...) {
                 ok = false;
             }
@@ -256,35 +255,11 @@ bool TTraiteurFichier::SauveAvecEtat(const std::string& nomFichier, const TSaiso
     return true;
 }
 
-namespace {
-
-// The document without the time it was written at, which differs at every save.
-std::string_view SansDateEcriture(std::string_view document, std::string& reste)
-{
-    static constexpr std::string_view Debut = "<LastModif>";
-    static constexpr std::string_view Fin = "</LastModif>";
-    const size_t debut = document.find(Debut);
-    const size_t fin = debut == std::string_view::npos ? debut : document.find(Fin, debut);
-    if (fin == std::string_view::npos)
-        return document;
-    reste = std::string(document.substr(0, debut));
-    reste += document.substr(fin + Fin.size());
-    return reste;
-}
-
-} // namespace
-
 bool TTraiteurFichier::FichierAJour(const std::string& nomFichier, const TSaison& saison)
 {
     try {
-        std::string surDisque;
-        if (!TChargeurXmp::LitEntreeFichier(nomFichier, surDisque))
-            return false;
         TProgression progression;
-        const std::string aEcrire = TChargeurXmp::EcritDocument(saison, progression);
-        std::string reste1;
-        std::string reste2;
-        return SansDateEcriture(surDisque, reste1) == SansDateEcriture(aEcrire, reste2);
+        return TChargeurXmp::ArchiveTient(nomFichier, TChargeurXmp::EcritDocument(saison, progression));
     } catch (...) {
         // Unknown: the save writes.
         return false;

@@ -43,8 +43,11 @@ public:
     virtual std::unique_ptr<TSaison> Charge(const std::string& nomFichier, const std::string& dllDir) = 0;
     // After a failed load: why it failed (no cause: unknown).
     virtual TEchecChargement DernierEchecChargement() const { return {}; }
-    // True when the archive was written; the season is left as it was either way.
-    virtual bool Sauve(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison) = 0;
+    // True when the archive was written, or left as it was because it holds
+    // the season already (only with `laisseSiAJour`); the season is left as
+    // it was either way.
+    virtual bool Sauve(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison,
+                       bool laisseSiAJour) = 0;
     // After a failed save: the system's error number that made it fail, 0 when unknown.
     virtual int DerniereErreur() const { return 0; }
 };
@@ -101,10 +104,13 @@ public:
     // Saves with the progress form. Success: with `remetAZero` the counter
     // becomes 0 and status panel 1 is emptied; text 253 with `avecMessages`;
     // an ".xmc" is remembered. Failure: with `avecMessages` a warning naming
-    // the file and the system's reason, the counter stays.
+    // the file and the system's reason, the counter stays. With
+    // `laisseSiAJour` a file that holds the season already is not written
+    // again (the previous save kept beside it stays the last different one),
+    // and the save succeeds all the same.
     static bool SauveAvecEtat(const std::string& nomFichier, const TSaison& saison, bool remetAZero,
                               const std::string& dllDir, const std::string& fichierIni, TBarreEtat* barreEtat,
-                              const TRappelFichier& onFichierRecent, bool avecMessages);
+                              const TRappelFichier& onFichierRecent, bool avecMessages, bool laisseSiAJour = false);
     // Whether the season archive on disk already holds the season as a save
     // would write it now, the time of writing aside: a save then has nothing
     // new to write. False when the file cannot be read.

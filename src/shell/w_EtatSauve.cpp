@@ -77,15 +77,17 @@ bool TChargeThread::Execute()
         m_NomFichier, m_Saison, m_DllDir, [this](int valeur) { Progression(valeur); }, &m_Echec);
 }
 
-TSauveThread::TSauveThread(std::string nomFichier, std::string dllDir, Tf_EtatSauve* forme, const TSaison& saison)
-    : TIOThread(std::move(nomFichier), std::move(dllDir), forme), m_Saison(saison)
+TSauveThread::TSauveThread(std::string nomFichier, std::string dllDir, Tf_EtatSauve* forme, const TSaison& saison,
+                           bool laisseSiAJour)
+    : TIOThread(std::move(nomFichier), std::move(dllDir), forme), m_Saison(saison), m_LaisseSiAJour(laisseSiAJour)
 {
 }
 
 bool TSauveThread::Execute()
 {
     TChargeurXmp chargeur(m_NomFichier, m_DllDir);
-    const bool ok = chargeur.SauveSaison(m_Saison, [this](int valeur) { Progression(valeur); });
+    const bool ok = chargeur.SauveSaison(
+        m_Saison, [this](int valeur) { Progression(valeur); }, m_LaisseSiAJour);
     m_Erreur = chargeur.GetErreur();
     return ok;
 }
@@ -136,12 +138,14 @@ TSaison* Tf_EtatSauve::PrepareChargement(const std::string& nomFichier, const st
     return m_Nouvelle.get();
 }
 
-void Tf_EtatSauve::PrepareSauvegarde(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison)
+void Tf_EtatSauve::PrepareSauvegarde(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison,
+                                     bool laisseSiAJour)
 {
     m_Mode = ModeSauvegarde;
     m_NomFichier = nomFichier;
     m_DllDir = dllDir;
     m_ASauver = &saison;
+    m_LaisseSiAJour = laisseSiAJour;
     m_Nouvelle.reset();
     if (Traducteur()) {
         Label2->setText(QString::fromStdString(Traduit(451)));
@@ -177,7 +181,7 @@ void Tf_EtatSauve::t_DeclencheTimer()
     if (m_Mode == ModeChargement && m_Nouvelle)
         m_Fil = std::make_unique<TChargeThread>(m_NomFichier, m_DllDir, this, *m_Nouvelle);
     else if (m_Mode == ModeSauvegarde && m_ASauver)
-        m_Fil = std::make_unique<TSauveThread>(m_NomFichier, m_DllDir, this, *m_ASauver);
+        m_Fil = std::make_unique<TSauveThread>(m_NomFichier, m_DllDir, this, *m_ASauver, m_LaisseSiAJour);
     if (!m_Fil) {
         done(ResultatModal::Annuler);
         return;
@@ -272,9 +276,10 @@ std::unique_ptr<TSaison> TEtatSauveQt::Charge(const std::string& nomFichier, con
     return forme.PrendSaison();
 }
 
-bool TEtatSauveQt::Sauve(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison)
+bool TEtatSauveQt::Sauve(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison,
+                         bool laisseSiAJour)
 {
     Tf_EtatSauve forme(FenetreDeBase());
-    forme.PrepareSauvegarde(nomFichier, dllDir, saison);
+    forme.PrepareSauvegarde(nomFichier, dllDir, saison, laisseSiAJour);
     return Execute(forme) == ResultatModal::Ok;
 }

@@ -81,16 +81,19 @@ private:
     TSaison& m_Saison;
 };
 
-// Writes the season as an archive; the season is never changed.
+// Writes the season as an archive; the season is never changed. With
+// `laisseSiAJour` a file that holds the season already is left as it is.
 class TSauveThread : public TIOThread {
 public:
-    TSauveThread(std::string nomFichier, std::string dllDir, Tf_EtatSauve* forme, const TSaison& saison);
+    TSauveThread(std::string nomFichier, std::string dllDir, Tf_EtatSauve* forme, const TSaison& saison,
+                 bool laisseSiAJour = false);
 
 protected:
     bool Execute() override;
 
 private:
     const TSaison& m_Saison;
+    bool m_LaisseSiAJour;
 };
 
 class Tf_EtatSauve : public TDialogue {
@@ -105,8 +108,10 @@ public:
     // Load mode: creates the empty season the load fills and returns it (the
     // form keeps it; after OK the caller takes it with PrendSaison).
     TSaison* PrepareChargement(const std::string& nomFichier, const std::string& dllDir);
-    // Save mode: the season is only read, and stays the caller's.
-    void PrepareSauvegarde(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison);
+    // Save mode: the season is only read, and stays the caller's. With
+    // `laisseSiAJour` a file that holds the season already is left as it is.
+    void PrepareSauvegarde(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison,
+                           bool laisseSiAJour = false);
     // Shows the form modally until the worker ends: OK or Cancel.
     int Execute();
     // After OK in load mode: the loaded season; null otherwise.
@@ -144,6 +149,7 @@ private:
     std::string m_DllDir;
     std::unique_ptr<TSaison> m_Nouvelle; // the season a load fills
     const TSaison* m_ASauver = nullptr;
+    bool m_LaisseSiAJour = false;
     std::unique_ptr<TIOThread> m_Fil;
     std::vector<int> m_Positions;
     std::thread::id m_IdFilTravail;
@@ -162,7 +168,8 @@ public:
     TEtatSauveQt& operator=(const TEtatSauveQt&) = delete;
 
     std::unique_ptr<TSaison> Charge(const std::string& nomFichier, const std::string& dllDir) override;
-    bool Sauve(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison) override;
+    bool Sauve(const std::string& nomFichier, const std::string& dllDir, const TSaison& saison,
+               bool laisseSiAJour) override;
     int DerniereErreur() const override { return m_Erreur; }
     TEchecChargement DernierEchecChargement() const override { return m_Echec; }
 

@@ -92,6 +92,21 @@ bool EstArchiveSaison(const std::string& nomFichier)
     return ext == ".xmc";
 }
 
+// Whether two names reach the same file on disk; false when either is missing.
+bool MemeFichier(const std::string& a, const std::string& b)
+{
+    std::error_code erreur;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, erreur) && !erreur;
+}
+
+// Whether the open season's archive holds it as a save would write it now.
+// Never while a load or save runs: the season is the worker's until it ends.
+bool ArchiveTientSaison(const std::string& fichier, const TSaison* saison)
+{
+    return saison != nullptr && EstArchiveSaison(fichier) && !TTraiteurFichier::EnCours() &&
+           TTraiteurFichier::FichierAJour(fichier, *saison);
+}
+
 } // namespace
 
 // ------------------------------------------------------------- helpers
@@ -283,6 +298,13 @@ bool Tf_Principale::DemandeSauvegarde()
         return false;
     if (CompteurModification <= 0)
         return true;
+    // Marked changed, yet the file holds it (an entry retyped as it was):
+    // there is nothing to lose, and nothing to ask.
+    if (ArchiveTientSaison(FichierCourant, FSaison.get())) {
+        CompteurModification = 0;
+        Statut->SetTextePanneau(1, "");
+        return true;
+    }
     const uint16_t reponse = MessageUtil(TraduitFmt(TexteQuestionSauvegarde, {NomFichierQuestion(FichierCourant)}),
                                          BoutonsMessage::Oui | BoutonsMessage::Non | BoutonsMessage::Annuler);
     if (reponse == ReponseMessage::Oui)
@@ -355,16 +377,11 @@ bool Tf_Principale::SauveSaison(bool automatique)
     }
     if (CompteurModification == 0)
         return true;
-    // The timer writes only what is new: a rewrite of the same season would
-    // put the previous save kept beside the file out of reach.
-    if (automatique && TTraiteurFichier::FichierAJour(FichierCourant, *FSaison)) {
-        CompteurModification = 0;
-        Statut->SetTextePanneau(1, "");
-        return true;
-    }
+    // Only what is new is written: a rewrite of the same season would put the
+    // previous save kept beside the file out of reach.
     return TTraiteurFichier::SauveAvecEtat(
         FichierCourant, *FSaison, true, FAppDir + "Dll/", GetFichierIni(), Statut,
-        [this](const std::string& f) { AjouteFichierRecent(f); }, !automatique);
+        [this](const std::string& f) { AjouteFichierRecent(f); }, !automatique, true);
 }
 
 bool Tf_Principale::SauveSaisonSous()
@@ -384,9 +401,11 @@ bool Tf_Principale::SauveSaisonSous()
     const std::string ancien = FichierCourant;
     const int ancienCompteur = CompteurModification;
     CompteurModification = 1;
+    // Onto the open file, only what is new is written, as by Save; another
+    // file is written whatever it holds.
     const bool ok = TTraiteurFichier::SauveAvecEtat(
         reponse.NomFichier, *FSaison, true, FAppDir + "Dll/", GetFichierIni(), Statut,
-        [this](const std::string& f) { AjouteFichierRecent(f); }, true);
+        [this](const std::string& f) { AjouteFichierRecent(f); }, true, MemeFichier(reponse.NomFichier, ancien));
     if (!ok) {
         // The season is still the old file's, as it was.
         CompteurModification = ancienCompteur;
@@ -521,9 +540,11 @@ void Tf_Principale::ExporteSaison()
         return;
     ValideAvantEcriture();
     const std::string nom = DemandeNomExport(FiltreSaison(), "xmc", DossierFichiersUtilisateur(FAppDir));
-    // A copy of the whole season: the open file keeps its name and its state.
+    // A copy of the whole season: the open file keeps its name and its state,
+    // and is rewritten only for something new, as by Save.
     if (!nom.empty())
-        SignaleExport(TTraiteurFichier::SauveAvecEtat(nom, *FSaison, false, FAppDir + "Dll/", "", nullptr, {}, false),
+        SignaleExport(TTraiteurFichier::SauveAvecEtat(nom, *FSaison, false, FAppDir + "Dll/", "", nullptr, {}, false,
+                                                      MemeFichier(nom, FichierCourant)),
                       nom);
 }
 

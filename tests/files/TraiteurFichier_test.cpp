@@ -240,7 +240,7 @@ public:
             TTraiteurFichier::SauveAvecEtat(nom + ".xmc", TSaisonFootball(), false, dll, "", nullptr, {}, false);
         return std::make_unique<TSaisonFootball>();
     }
-    bool Sauve(const std::string&, const std::string&, const TSaison&) override { return true; }
+    bool Sauve(const std::string&, const std::string&, const TSaison&, bool) override { return true; }
     bool EnCours = false, SecondeCharge = true, SecondeSauve = true;
 };
 

@@ -383,6 +383,8 @@ TEST_F(Commandes, NouveauDemandeLaSauvegardePuisComposeUneSaisonNeuve)
     fs::remove(personnel);
     DemarreSurArchive();
     Tf_Principale& f = *Fenetre;
+    TDonneesChampionnat* champ = f.GetSaison()->GetChampCourant();
+    champ->SetOption(8, champ->GetOption(8) + 1);
     f.SignaleModification();
 
     // Cancel at the question: nothing else.

@@ -20,6 +20,8 @@
 #include "support_ui/DossierProgramme.h"
 #include "support_ui/FenetreSurArchive.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 #include <QTreeWidget>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -138,6 +141,13 @@ protected:
         return textes;
     }
     TPageCompte* AffichePage() { return static_cast<TPageCompte*>(Fenetre->AfficheFenetre(ClassePage<TPageCompte>())); }
+    // A change the file does not hold yet, told as a page tells one.
+    void Change()
+    {
+        TDonneesChampionnat* champ = Fenetre->GetSaison()->GetChampCourant();
+        champ->SetOption(8, champ->GetOption(8) + 1);
+        Fenetre->SignaleModification();
+    }
 
     testsupport::TempDir Dossier;
     testsupport::TDialoguesScriptes Dialogues;
@@ -182,7 +192,7 @@ TEST_F(FichiersFenetre, OuvrirModifierEnregistrerFermer)
     EXPECT_EQ(Textes(), std::vector<std::string>{Traduit(253)});
 
     // Closing asks about the modified file, named without its extension: Cancel keeps all.
-    f.SignaleModification();
+    Change();
     Messages.Repond(ReponseMessage::Annuler);
     EXPECT_FALSE(f.FermeFichier());
     ASSERT_EQ(Messages.Messages.size(), 1u);
@@ -229,7 +239,7 @@ TEST_F(FichiersFenetre, OuvertureParLeDialogueEtFichiersIllisibles)
     EXPECT_EQ(f.FichierCourant, Archive);
 
     // Another file while modified: Cancel keeps the open one.
-    f.SignaleModification();
+    Change();
     Messages.Repond(ReponseMessage::Annuler);
     const TSaison* ouverte = f.GetSaison();
     EXPECT_FALSE(f.OuvreFichier(Archive));
@@ -312,7 +322,7 @@ TEST_F(FichiersFenetre, SauvegardeRateeCommeAnnuler)
     EXPECT_EQ(f.GetFichiersRecents().front(), nouveau);
 
     // Quit with Yes: saved, then the season goes.
-    f.SignaleModification();
+    Change();
     Textes();
     Messages.Repond(ReponseMessage::Oui);
     EXPECT_TRUE(f.FormClose());
@@ -436,6 +446,92 @@ TEST_F(FichiersFenetre, SauvegardeAutomatique)
     f.t_AutoSave->start();
     f.OnAutoSave();
     EXPECT_FALSE(f.t_AutoSave->isActive());
+}
+
+// Marked changed with nothing new (an entry retyped as it was): no road that
+// saves writes the file again, so the previous save kept beside it stays the
+// last different one, and no road that leaves the season asks to save it.
+TEST_F(FichiersFenetre, UneSaisonQueLeFichierTientNEstNiReecriteNiDemandee)
+{
+    Tf_Principale& f = *Fenetre;
+    ASSERT_TRUE(f.OuvreFichier(Archive));
+    f.GetSaison()->SetOptionSauvegarde(1, 1);
+    Change();
+    f.ExecuteCommande(Commande::Enregistrer);
+    Change();
+    f.ExecuteCommande(Commande::Enregistrer);
+    const std::string precedente = TChargeurXmp::NomSauvegarde(Archive);
+    const std::string fichier = testsupport::ReadWholeFile(Archive);
+    const std::string garde = testsupport::ReadWholeFile(precedente);
+    ASSERT_NE(fichier, garde);
+    Textes();
+
+    const auto commande = [&f](int code) { return [&f, code] { f.ExecuteCommande(code); }; };
+    const auto vers = [&](int code) {
+        return [&, code] {
+            Dialogues.RepondFichier(Archive);
+            f.ExecuteCommande(code);
+        };
+    };
+    struct TRoute {
+        const char* Nom;
+        std::function<void()> Prend;
+        int Compteur = 0; // the modification counter afterwards
+    };
+    const TRoute routes[] = {
+        {"save", commande(Commande::Enregistrer)},
+        {"Ctrl+S", [&f] { f.ToucheEnregistrer->trigger(); }},
+        {"save as onto the same file", vers(Commande::EnregistrerSous)},
+        {"auto-save", [&f] { f.OnAutoSave(); }},
+        {"export onto the open file", vers(Commande::ExporteSaison), 1},
+        {"close", commande(Commande::Fermer)},
+        {"open", [&] { f.OuvreFichier(Archive); }},
+        {"recent file", commande((1 << 8) | 255)},
+        {"new", commande(Commande::Nouveau)},
+        {"quit", commande(Commande::Quitter)},
+        {"close button",
+         [&f] {
+             QCloseEvent fermeture;
+             QCoreApplication::sendEvent(&f, &fermeture);
+         }},
+    };
+    const std::string question = TraduitFmt(2, {"essai"});
+    for (const TRoute& route : routes) {
+        SCOPED_TRACE(route.Nom);
+        if (!f.GetSaison()) {
+            ASSERT_TRUE(f.OuvreFichier(Archive));
+        }
+        f.SignaleModification();
+        route.Prend();
+        const std::vector<std::string> textes = Textes();
+        EXPECT_EQ(std::count(textes.begin(), textes.end(), question), 0);
+        EXPECT_EQ(testsupport::ReadWholeFile(Archive), fichier);
+        EXPECT_EQ(testsupport::ReadWholeFile(precedente), garde);
+        EXPECT_EQ(CompteurModification, route.Compteur);
+        EXPECT_EQ(Panneau(1), route.Compteur == 0 ? "" : Traduit(18));
+    }
+
+    // Something new is written, and the file it replaces is kept.
+    if (!f.GetSaison()) {
+        ASSERT_TRUE(f.OuvreFichier(Archive));
+    }
+    Change();
+    f.ToucheEnregistrer->trigger();
+    EXPECT_NE(testsupport::ReadWholeFile(Archive), fichier);
+    EXPECT_EQ(testsupport::ReadWholeFile(precedente), fichier);
+    // Another file is written whatever it holds, and a file that cannot be
+    // read counts as holding nothing.
+    const std::string autre = Dossier.str() + "sauvegarde/autre.xmc";
+    fs::copy_file(Archive, autre);
+    f.SignaleModification();
+    Dialogues.RepondFichier(autre);
+    ASSERT_TRUE(f.SauveSaisonSous());
+    EXPECT_TRUE(fs::exists(TChargeurXmp::NomSauvegarde(autre)));
+    testsupport::WriteWholeFile(autre, "PK abimee");
+    f.SignaleModification();
+    ASSERT_TRUE(f.SauveSaison());
+    TSaisonFootball relue;
+    EXPECT_TRUE(TChargeurXmp(autre).ChargeSaison(relue));
 }
 
 // Every road that replaces the page asks the gate first: in debug builds, one
