@@ -344,6 +344,8 @@ TEST_F(FenetreReelle, UneMinuteHorsDuChampEstRefuseeDansSaBoite)
     EXPECT_NE(textes[0].find("353"), std::string::npos) << textes[0];
     EXPECT_NE(textes[0].find(Traduit(3521)), std::string::npos) << textes[0];
     // Another change of the season, still to save.
+    TDonneesChampionnat* champ = Fenetre->GetSaison()->GetChampCourant();
+    champ->SetOption(8, champ->GetOption(8) + 1);
     Fenetre->SignaleModification();
     textes = quitte({ReponseMessage::Oui, ReponseMessage::Annuler});
     ASSERT_EQ(textes.size(), 2u);

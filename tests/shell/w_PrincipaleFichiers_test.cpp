@@ -463,7 +463,7 @@ TEST_F(FichiersFenetre, UneSaisonQueLeFichierTientNEstNiReecriteNiDemandee)
     const std::string precedente = TChargeurXmp::NomSauvegarde(Archive);
     const std::string fichier = testsupport::ReadWholeFile(Archive);
     const std::string garde = testsupport::ReadWholeFile(precedente);
-    ASSERT_NE(fichier, garde);
+    ASSERT_FALSE(fichier == garde);
     Textes();
 
     const auto commande = [&f](int code) { return [&f, code] { f.ExecuteCommande(code); }; };
@@ -505,8 +505,8 @@ TEST_F(FichiersFenetre, UneSaisonQueLeFichierTientNEstNiReecriteNiDemandee)
         route.Prend();
         const std::vector<std::string> textes = Textes();
         EXPECT_EQ(std::count(textes.begin(), textes.end(), question), 0);
-        EXPECT_EQ(testsupport::ReadWholeFile(Archive), fichier);
-        EXPECT_EQ(testsupport::ReadWholeFile(precedente), garde);
+        EXPECT_TRUE(testsupport::ReadWholeFile(Archive) == fichier);
+        EXPECT_TRUE(testsupport::ReadWholeFile(precedente) == garde);
         EXPECT_EQ(CompteurModification, route.Compteur);
         EXPECT_EQ(Panneau(1), route.Compteur == 0 ? "" : Traduit(18));
     }
@@ -517,8 +517,8 @@ TEST_F(FichiersFenetre, UneSaisonQueLeFichierTientNEstNiReecriteNiDemandee)
     }
     Change();
     f.ToucheEnregistrer->trigger();
-    EXPECT_NE(testsupport::ReadWholeFile(Archive), fichier);
-    EXPECT_EQ(testsupport::ReadWholeFile(precedente), fichier);
+    EXPECT_FALSE(testsupport::ReadWholeFile(Archive) == fichier);
+    EXPECT_TRUE(testsupport::ReadWholeFile(precedente) == fichier);
     // Another file is written whatever it holds, and a file that cannot be
     // read counts as holding nothing.
     const std::string autre = Dossier.str() + "sauvegarde/autre.xmc";
@@ -538,6 +538,9 @@ TEST_F(FichiersFenetre, UneSaisonQueLeFichierTientNEstNiReecriteNiDemandee)
 // that did not stops the program, so a new road cannot skip it.
 TEST_F(FichiersFenetre, UnePageNonDemandeeNEstPasRemplacee)
 {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the gate is a debug assertion: a release build has none to check";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Tf_Principale& f = *Fenetre;
     ASSERT_TRUE(f.OuvreFichier(Archive));

@@ -6,6 +6,7 @@
 
 #include "base/oTraducteur.h"
 #include "controls/Afficheur.h"
+#include "controls/ColorStringGrid.h"
 #include "files/ChargeurXmp.h"
 #include "files/Stats.h"
 #include "files/TraiteurFichier.h"
@@ -255,8 +256,7 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
         const char* Nom;
         std::function<void(Tf_Principale&)> Prend;
         TGenre Genre;
-        std::string Ecrit = {};    // the file the road writes, when it writes one
-        bool SiImprimable = false; // a road only for a page that prints
+        std::string Ecrit = {}; // the file the road writes, when it writes one
     };
     const std::string fichier = Fichier;
     const std::string sous = (Dossier / "sous.xmc").string();
@@ -307,10 +307,20 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
          TGenre::Ecrit},
         {"print to PDF",
          [pdf](Tf_Principale& f) {
-             TImprimantePdf imprimante(pdf);
-             f.ExecuteCommande(CodeMenu::Imprimer);
+             // A sheet has no printout of its own: lent a grid, it prints as any page that prints.
+             TColorStringGrid grille;
+             grille.SetColCount(1);
+             grille.SetRowCount(1);
+             grille.SetTexte(0, 0, "Feuille");
+             f.GetPageCourante()->SetGrillePage(&grille);
+             {
+                 TImprimantePdf imprimante(pdf);
+                 f.ExecuteCommande(CodeMenu::Imprimer);
+             }
+             f.GetPageCourante()->SetGrillePage(nullptr);
+             EXPECT_GT(std::filesystem::file_size(pdf), 0u);
          },
-         TGenre::Ecrit, "", true},
+         TGenre::Ecrit},
         {"open", [fichier](Tf_Principale& f) { f.OuvreFichier(fichier); }, TGenre::Demande},
         {"recent file", commande((1 << 8) | 255), TGenre::Demande},
         {"new", commande(Commande::Nouveau), TGenre::Demande},
@@ -324,7 +334,6 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
          TGenre::Demande},
     };
     int n = 0;
-    bool imprimable = false;
     for (const TRoute& route : routes) {
         SCOPED_TRACE(route.Nom);
         ++n;
@@ -336,7 +345,6 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
         ASSERT_TRUE(Fenetre->ExecuteCommande(Commande::ClassementGeneral)); // a step for back
         auto* page = PageDe<Tf_Buteurs>(14);
         ASSERT_NE(page, nullptr);
-        imprimable = page->Imprimable();
         for (int ligne : {0, 1})
             if (page->Carton(1, ligne)->Text().empty()) {
                 page->l_EquipeDomicile->SetItemIndex(ligne);
@@ -402,11 +410,6 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
         }
         case TGenre::Ecrit:
         case TGenre::EcritSeul: {
-            // A page that does not print has no print command: nothing is written.
-            if (route.SiImprimable && !imprimable) {
-                EXPECT_TRUE(Messages.Messages.empty());
-                break;
-            }
             if (route.Genre == TGenre::Ecrit)
                 EXPECT_TRUE(dit(3520)) << (Messages.Messages.empty() ? "" : Messages.Messages[0].Texte);
             else
@@ -455,7 +458,7 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
         EXPECT_EQ(d.Cartons, cartons);
         EXPECT_EQ(d.Note, note);
     }
-    EXPECT_EQ(std::filesystem::exists(pdf), imprimable);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
     ASSERT_NE(Fenetre->GetStats(), nullptr);
     const TStat* archive = Fenetre->GetStats()->ChercheId(division);
     ASSERT_NE(archive, nullptr);
