@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/SelectionTotale.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -25,6 +27,8 @@ public:
 
     // The digits as drawn, one per cell, left-padded with "0".
     std::string Chiffres() const;
+    // The number is selected: the next key typed replaces it.
+    bool NombreSelectionne() const { return FSelection.Active(); }
     void Dessine(QPainter& canvas) const;
 
     std::function<void()> OnChange;
@@ -32,6 +36,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -43,5 +48,5 @@ private:
     uint8_t FNbCase = 5;
     uint8_t FCouleur = 1;
     bool FEdition = false;
-    bool FPremiereToucheEfface = false;
+    TSelectionTotale FSelection{*this}; // any entry selects: the first key clears
 };
