@@ -27,8 +27,6 @@ public:
 
     // The digits as drawn, one per cell, left-padded with "0".
     std::string Chiffres() const;
-    // The number is selected: the next key typed replaces it.
-    bool NombreSelectionne() const { return FSelection.Active(); }
     void Dessine(QPainter& canvas) const;
 
     std::function<void()> OnChange;
