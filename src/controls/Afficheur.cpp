@@ -94,9 +94,12 @@ void TAffichage::Dessine(QPainter& canvas) const
     const QColor allume = VersQColor(vert ? 0x00C000 : 0x0000FF);
     const QColor eteint = VersQColor(vert ? 0x004000 : 0x000060);
     const std::string chiffres = Chiffres();
+    // A selected number is shown on the selection's colour, darkened so that its segments still read.
+    const QColor fond =
+        hasFocus() && FSelection.Active() ? palette().color(QPalette::Highlight).darker(250) : VersQColor(0x202020);
     for (int n = 0; n < static_cast<int>(chiffres.size()); ++n) {
         const int x = n * LargeurCase + 1;
-        canvas.fillRect(x, 0, 32, height(), VersQColor(0x202020));
+        canvas.fillRect(x, 0, 32, height(), fond);
         const char c = chiffres[static_cast<std::size_t>(n)];
         const int masque = c >= '0' && c <= '9' ? Masques[c - '0'] : 0;
         for (const auto& s : Segments)
@@ -120,36 +123,53 @@ void TAffichage::paintEvent(QPaintEvent*)
 
 void TAffichage::mousePressEvent(QMouseEvent* event)
 {
+    if (FEdition && hasFocus())
+        FSelection.Clic(*event);
     QWidget::mousePressEvent(event);
     if (FEdition)
         setFocus(Qt::MouseFocusReason);
 }
 
+void TAffichage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    if (FEdition) {
+        event->accept();
+        FSelection.DoubleClic(*event);
+    }
+}
+
 void TAffichage::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    FPremiereToucheEfface = true;
+    FSelection.Entree(*event, true);
     update();
 }
 
 void TAffichage::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    FSelection.Sortie(*event);
     update();
 }
 
 void TAffichage::keyPressEvent(QKeyEvent* event)
 {
-    if (!FEdition || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape ||
-        (event->text().isEmpty() && event->key() != Qt::Key_Backspace)) {
+    if (FEdition && FSelection.Touche(*event)) {
+        event->accept();
+        return;
+    }
+    // Shortcuts are the window's: they neither type nor clear.
+    if (!FEdition || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || event->key() == Qt::Key_Tab ||
+        event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Escape || (event->text().isEmpty() && event->key() != Qt::Key_Backspace)) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
     std::string nombre = FNombre;
-    if (FPremiereToucheEfface) {
-        FPremiereToucheEfface = false;
+    if (FSelection.Active()) {
+        FSelection.Set(false);
         nombre.clear();
     }
     const QString texte = event->text();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/SelectionTotale.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -32,6 +34,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -43,5 +46,5 @@ private:
     uint8_t FNbCase = 5;
     uint8_t FCouleur = 1;
     bool FEdition = false;
-    bool FPremiereToucheEfface = false;
+    TSelectionTotale FSelection{*this}; // any entry selects: the first key clears
 };

@@ -587,7 +587,7 @@ void TEdition2::SetAutoSelect(bool valeur)
 {
     FAutoSelect = valeur;
     if (!hasFocus())
-        FRemplaceProchaineTouche = valeur;
+        FSelection.Set(valeur);
 }
 
 void TEdition2::SetDecalX(int valeur)
@@ -624,7 +624,7 @@ void TEdition2::ChangeTexte(const std::string& texte)
         return;
     FTexte = nouveau;
     if (!hasFocus() && !FEnFrappe)
-        FRemplaceProchaineTouche = FAutoSelect;
+        FSelection.Set(FAutoSelect);
     MetBulle();
     update();
     if (OnChange)
@@ -697,13 +697,21 @@ void TEdition2::paintEvent(QPaintEvent*)
     Dessine(canvas);
     canvas.setFont(PoliceAffichee());
     canvas.setPen(palette().color(QPalette::WindowText));
-    DessineTexte(canvas, rect().translated(FDecalX, FDecalY), Qt::AlignCenter | Qt::TextDontClip, TexteAffiche());
+    const QRect boite = rect().translated(FDecalX, FDecalY);
+    const QString texte = TexteAffiche();
+    if (FFocuse && TexteSelectionne()) {
+        canvas.fillRect(canvas.boundingRect(boite, Qt::AlignCenter, texte), palette().color(QPalette::Highlight));
+        canvas.setPen(palette().color(QPalette::HighlightedText));
+    }
+    DessineTexte(canvas, boite, Qt::AlignCenter | Qt::TextDontClip, texte);
     if (OnPaint)
         OnPaint(canvas);
 }
 
 void TEdition2::mousePressEvent(QMouseEvent* event)
 {
+    if (FTabStop && hasFocus())
+        FSelection.Clic(*event);
     TFondCopie::mousePressEvent(event);
     if (!FSelectionnable) {
         if (FTabStop)
@@ -715,12 +723,22 @@ void TEdition2::mousePressEvent(QMouseEvent* event)
     }
 }
 
+void TEdition2::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    TFondCopie::mouseDoubleClickEvent(event);
+    if (FTabStop) {
+        event->accept();
+        FSelection.DoubleClic(*event);
+    }
+}
+
 void TEdition2::focusInEvent(QFocusEvent* event)
 {
     TFondCopie::focusInEvent(event);
     if (!FTabStop)
         return;
     FFocuse = true;
+    FSelection.Entree(*event, FAutoSelect);
     SetSelectionne(true);
     FCaret = static_cast<int>(LongueurCaracteres(FTexte));
     update();
@@ -734,6 +752,7 @@ void TEdition2::focusOutEvent(QFocusEvent* event)
     if (!FTabStop)
         return;
     FFocuse = false;
+    FSelection.Sortie(*event);
     SetSelectionne(false);
     FCaret = static_cast<int>(LongueurCaracteres(FTexte));
     update();
@@ -752,7 +771,13 @@ void TEdition2::keyPressEvent(QKeyEvent* event)
         TFondCopie::keyPressEvent(event);
         return;
     }
-    QString touche = event->key() == Qt::Key_Backspace ? QString(QChar(8)) : event->text();
+    if (FSelection.Touche(*event)) {
+        event->accept();
+        return;
+    }
+    // Delete takes a selected text away as Backspace does; the caret is at the end.
+    const bool efface = event->key() == Qt::Key_Backspace || (event->key() == Qt::Key_Delete && FSelection.Active());
+    QString touche = efface ? QString(QChar(8)) : event->text();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         touche = QString(QChar(13));
     if (touche.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab ||
@@ -774,9 +799,9 @@ void TEdition2::keyPressEvent(QKeyEvent* event)
         return;
     AvantFrappe();
     std::string texte = FTexte;
-    if (FRemplaceProchaineTouche) {
+    if (FSelection.Active()) {
         texte.clear();
-        FRemplaceProchaineTouche = false;
+        FSelection.Set(false);
     }
     if (retour) {
         const size_t n = LongueurCaracteres(texte);

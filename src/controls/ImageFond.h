@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "base/Utilities.h"
+#include "controls/SelectionTotale.h"
 
 #include <cstdint>
 #include <functional>
@@ -208,6 +209,8 @@ public:
     QFont PoliceAffichee() const;
     // Caret position in characters, at most the text's length.
     int Caret() const { return FCaret; }
+    // The whole text is selected: the next key typed replaces it.
+    bool TexteSelectionne() const { return FSelection.Active() && !FTexte.empty(); }
 
     // Called after something was dropped on the frame; nothing here.
     virtual void Change() {}
@@ -225,6 +228,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -245,7 +249,7 @@ private:
     bool FFocuse = false;
     uint8_t FMaxlength = 0;
     bool FAutoSelect = false;
-    bool FRemplaceProchaineTouche = false;
+    TSelectionTotale FSelection{*this};
     bool FEnFrappe = false;
     int FDecalX = 0;
     int FDecalY = 0;

@@ -9,6 +9,7 @@
 #include "model/ListeDonnees.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ControleCalendrier {
 
@@ -44,11 +45,21 @@ bool TieOuvert(const TDonneesChampionnat& c, uint16_t a, uint16_t b, int premier
 
 constexpr int TexteButTardif = 3140;
 constexpr int TexteCartonTardif = 3141;
-// The texts of the day check's flags 0 to 5 follow one another from the first.
-constexpr int TexteAffluenceManquante = 153;
+constexpr int TexteJourneeNumero = 151;
+constexpr int TexteMatchVerifie = 159;
+constexpr int TexteMatchsVerifies = 160;
+// The texts of the day check's flags 0 to 5, in the order of the flags.
+constexpr std::array<int, 6> TextesDrapeaux{
+    153, // attendance
+    154, // scorers against the score
+    155, // goal minutes
+    156, // line-ups
+    157, // substitution minute
+    158, // substitution player
+};
 // The flag of the scorers that do not add up to the score: a fault, where the
 // others only tell what is not entered yet.
-constexpr int DrapeauButeurs = 1;
+constexpr std::size_t DrapeauButeurs = 1;
 
 // The days after which a level tie plays again instead of going to extra
 // time: a single match with a replay if drawn, and a second leg counted in
@@ -90,7 +101,7 @@ TVerification Liste(std::vector<TProbleme> problemes, int nbControles)
         v.Lignes.back().Defaut = p.Defaut;
     }
     v.NbControles = nbControles;
-    v.Resume = TraduitFmt(nbControles <= 1 ? 159 : 160, {nbControles});
+    v.Resume = TraduitFmt(nbControles <= 1 ? TexteMatchVerifie : TexteMatchsVerifies, {nbControles});
     return v;
 }
 
@@ -250,9 +261,9 @@ TVerification VerifieJournee(const TDonneesChampionnat& c, const TContexteSaison
             continue;
         const std::string libelle = saison.GetNomEquipe(c.GetValeurMatch(jour, 4 * i + 1)) + " - " +
                                     saison.GetNomEquipe(c.GetValeurMatch(jour, 4 * i + 3)) + " : ";
-        for (int j = 0; j <= 5; ++j)
+        for (std::size_t j = 0; j < TextesDrapeaux.size(); ++j)
             if (d[j] == 0)
-                problemes.push_back({libelle + Traduit(TexteAffluenceManquante + j), j == DrapeauButeurs});
+                problemes.push_back({libelle + Traduit(TextesDrapeaux[j]), j == DrapeauButeurs});
         if (const TInfoComp* m = c.GetMatch(jour, i + 1))
             MinutesTardives(c, saison, jour, *m, libelle, problemes);
     }
@@ -266,7 +277,7 @@ TVerification VerifieChampionnat(const TDonneesChampionnat& c, const TContexteSa
     for (int jour = 1; jour <= c.GetNbJour(); ++jour) {
         const TVerification j = VerifieJournee(c, saison, jour);
         nbControles += j.NbControles;
-        const std::string journe = TraduitFmt(151, {jour}) + " : ";
+        const std::string journe = TraduitFmt(TexteJourneeNumero, {jour}) + " : ";
         for (const TLigneVerification& l : j.Lignes)
             problemes.push_back({journe + l.Texte, l.Defaut});
     }

@@ -21,6 +21,8 @@ TEST(Affichage, ChiffresEtSaisie)
     QTest::keyClick(&affichage, Qt::Key_Backspace);
     EXPECT_EQ(affichage.Nombre(), "23");
     QCoreApplication::sendEvent(&affichage, &focus);
+    QTest::keyClick(&affichage, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(affichage.Nombre(), "23") << "a shortcut neither types nor clears";
     QTest::keyClicks(&affichage, "x");
     EXPECT_EQ(affichage.Nombre(), "") << "the first key after focusing empties it, digit or not";
     affichage.SetEdition(false);

@@ -8,10 +8,12 @@
 #include "support_ui/RenduPng.h"
 #include "support_ui/VerifieDessin.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -932,6 +934,46 @@ TEST(Edition2, UnScoreDeTroisChiffresSeLitEntier)
 } // namespace
 
 namespace {
+
+// A click into a box being typed in drops its selection, a third click right
+// after a double-click selects the whole text again, and Delete takes a
+// selected text away: clicked at the instants given, in milliseconds.
+TEST(Edition2, UnTripleClicSelectionneToutUnClicSeulLaisseLeCurseurAuBout)
+{
+    QWidget fenetre;
+    auto* rond = new TEditRond(&fenetre);
+    rond->SetMaxlength(3);
+    rond->SetText("50");
+    fenetre.show();
+    fenetre.activateWindow();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }, 5000));
+    const auto clic = [&](QEvent::Type genre, quint64 instant) {
+        QMouseEvent e(genre, QPointF(5, 5), rond->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton, {});
+        e.setTimestamp(instant);
+        QApplication::sendEvent(rond, &e);
+    };
+    const quint64 apres = static_cast<quint64>(QApplication::doubleClickInterval()) + 1;
+    clic(QEvent::MouseButtonPress, 1000);
+    ASSERT_TRUE(rond->hasFocus());
+    EXPECT_FALSE(rond->TexteSelectionne()) << "focus by the mouse leaves the caret at the end";
+    clic(QEvent::MouseButtonPress, 1000 + apres);
+    clic(QEvent::MouseButtonDblClick, 1000 + apres);
+    EXPECT_TRUE(rond->TexteSelectionne());
+    clic(QEvent::MouseButtonPress, 1000 + 2 * apres);
+    EXPECT_FALSE(rond->TexteSelectionne()) << "a click long after the double-click";
+    clic(QEvent::MouseButtonPress, 1000 + 3 * apres);
+    clic(QEvent::MouseButtonDblClick, 1000 + 3 * apres);
+    clic(QEvent::MouseButtonPress, 1000 + 3 * apres + 1);
+    EXPECT_TRUE(rond->TexteSelectionne()) << "a triple click";
+    QTest::keyClick(rond, Qt::Key_Delete);
+    EXPECT_EQ(rond->Text(), "");
+    QTest::keyClicks(rond, "45");
+    QTest::keyClick(rond, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(rond, Qt::Key_End);
+    QTest::keyClicks(rond, "6");
+    EXPECT_EQ(rond->Text(), "456") << "End drops the selection: the digit goes after the text";
+}
 
 // A display frame the size of a round skin: a score of three digits fits once
 // drawn smaller, where a plain frame of that size shortens it.

@@ -27,6 +27,7 @@
 #include "support_ui/RenduPng.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -668,6 +669,94 @@ TEST_F(FeuillesPrincipale, LineUpThenRatingsThroughTheMainWindow)
     EXPECT_TRUE(c->CompoSaisie(1, 0));
     EXPECT_FALSE(c->CompoSaisie(1, 1)) << "no player in Brest's line-up";
     EXPECT_EQ(c->GetNoteJoueurMatch(1, 0, 1), 8);
+}
+
+// The ways a user selects the whole text of a box he is typing in, as in a line edit.
+enum class TSelection { TabEtRetour, DoubleClic, CtrlA };
+
+// A box of a sheet and its text.
+struct TBoiteSaisie {
+    const char* Nom;
+    QWidget* Boite;
+    std::function<std::string()> Texte;
+};
+
+// The box clicked into and typed afresh with Avant, its text selected, then
+// Apres typed: Apres replaces it.
+void TapeParDessus(const TBoiteSaisie& b, TSelection facon, const std::string& avant, const std::string& apres)
+{
+    QWidget& boite = *b.Boite;
+    QTest::mouseClick(&boite, Qt::LeftButton);
+    ASSERT_TRUE(boite.hasFocus()) << b.Nom;
+    while (!b.Texte().empty())
+        QTest::keyClick(&boite, Qt::Key_Backspace);
+    QTest::keyClicks(&boite, QString::fromStdString(avant));
+    ASSERT_EQ(b.Texte(), avant) << b.Nom;
+    switch (facon) {
+    case TSelection::TabEtRetour:
+        QTest::keyClick(&boite, Qt::Key_Tab);
+        ASSERT_FALSE(boite.hasFocus()) << b.Nom;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(boite.hasFocus()) << b.Nom;
+        break;
+    case TSelection::DoubleClic:
+        QTest::mouseDClick(&boite, Qt::LeftButton);
+        break;
+    case TSelection::CtrlA:
+        QTest::keyClick(&boite, Qt::Key_A, Qt::ControlModifier);
+        break;
+    }
+    QTest::keyClicks(&boite, QString::fromStdString(apres));
+    EXPECT_EQ(b.Texte(), apres) << b.Nom << " selected by way " << static_cast<int>(facon);
+}
+
+// A rating, the attendance and a minute are typed over once selected by Tab,
+// a double-click or Ctrl+A; a minute of three figures typed over "50" is
+// refused as itself, not as the "501" it made when nothing could select it.
+TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
+{
+    DemarreSurArchive();
+    if (HasFatalFailure())
+        return;
+    // Shown and active: the focus moves as the clicks and the keys move it.
+    Fenetre->resize(800, 600);
+    Fenetre->show();
+    Fenetre->activateWindow();
+    QApplication::setActiveWindow(Fenetre.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Fenetre.get(); }, 5000));
+    auto* compo = PageDe<Tf_Composition>(15);
+    ASSERT_NE(compo, nullptr);
+    compo->l_EquipeDomicile->SetItemIndex(0);
+    compo->ListeDblClickEquipe(1);
+    auto* notes = PageDe<Tf_Notes>(18);
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(notes->Note(1, 1)->isVisible());
+    const TBoiteSaisie note{"rating", notes->Note(1, 1), [&] { return notes->Note(1, 1)->Text(); }};
+    for (TSelection facon : {TSelection::TabEtRetour, TSelection::DoubleClic, TSelection::CtrlA}) {
+        TapeParDessus(note, facon, "8", "7");
+        if (HasFatalFailure())
+            return;
+    }
+
+    auto* page = PageDe<Tf_Buteurs>(14);
+    ASSERT_NE(page, nullptr);
+    page->l_EquipeDomicile->SetItemIndex(0);
+    page->LB1DblClick(1);
+    const TBoiteSaisie boites[] = {
+        {"attendance", page->AffichageScore, [&] { return page->AffichageScore->Nombre(); }},
+        {"minute", page->Minute(1, 0), [&] { return page->Minute(1, 0)->Text(); }},
+    };
+    for (const TBoiteSaisie& b : boites)
+        for (TSelection facon : {TSelection::TabEtRetour, TSelection::DoubleClic}) {
+            TapeParDessus(b, facon, "50", "51");
+            if (HasFatalFailure())
+                return;
+        }
+    TapeParDessus(boites[0], TSelection::CtrlA, "50", "51");
+    Messages.Messages.clear();
+    TapeParDessus(boites[1], TSelection::CtrlA, "50", "135");
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_NE(Messages.Messages[0].Texte.find("Minute 135"), std::string::npos) << Messages.Messages[0].Texte;
 }
 
 TEST_F(FeuillesPrincipale, SubstitutionMinutesBeyondTheirByteAreRefusedAsTypedAndTheSeasonKeepsWhatWasTyped)
