@@ -168,12 +168,14 @@ TEST_F(FeuillesPrincipale, MinutesBeyondTheFieldAreRefusedAsTypedAndTheSeasonKee
     EXPECT_EQ(page->e_NoteMatch->text(), "300") << "digits only";
 
     // Saved while values are refused: the rest of the match is written, the
-    // refused values stay on screen, and the user is told before the writing.
+    // refused values stay on screen, and the user is told of each, one line
+    // each, before the writing.
     Messages.Messages.clear();
     Fenetre->ExecuteCommande(7);
     ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_NE(Messages.Messages[0].Texte.find("Minute 353"), std::string::npos);
-    EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3520)), std::string::npos);
+    EXPECT_EQ(Messages.Messages[0].Texte.find("Minute 353"), 0u) << Messages.Messages[0].Texte;
+    EXPECT_NE(Messages.Messages[0].Texte.find("\nNote 300"), std::string::npos) << Messages.Messages[0].Texte;
+    EXPECT_NE(Messages.Messages[0].Texte.find("\n" + Traduit(3623)), std::string::npos);
     EXPECT_EQ(Messages.Messages[1].Texte, Traduit(253));
     const TDonneesChampionnat* avant = Fenetre->GetSaison()->GetChampionnat(1);
     EXPECT_EQ(avant->GetButeursJournee(1)->Nombre(), 2);
@@ -364,22 +366,23 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
         ASSERT_EQ(Fenetre->GetPageCourante(), page);
         EXPECT_EQ(page->Minute(1, 1)->Text(), "135");
         EXPECT_EQ(page->Minute(4, 0)->Text(), "140");
+        // Both refused minutes are named, one line each, then what follows.
         const auto dit = [&](int texte) {
             return std::any_of(Messages.Messages.begin(), Messages.Messages.end(), [texte](const auto& m) {
-                return m.Texte.find("Minute 135") != std::string::npos &&
-                       m.Texte.find(Traduit(texte)) != std::string::npos;
+                return m.Texte.find("Minute 135") == 0 && m.Texte.find("\nMinute 140") != std::string::npos &&
+                       m.Texte.find("\n" + Traduit(texte)) != std::string::npos;
             });
         };
         switch (route.Genre) {
         case TGenre::Retient:
             ASSERT_EQ(Messages.Messages.size(), 1u);
-            EXPECT_NE(Messages.Messages[0].Texte.find("Minute 135"), std::string::npos);
+            EXPECT_TRUE(dit(3622)) << Messages.Messages[0].Texte;
             EXPECT_NE(Messages.Messages[0].Texte.find("de 0 à 127"), std::string::npos);
             EXPECT_EQ(Fenetre->GetCommandeCourante(), 14);
             break;
         case TGenre::Demande: {
             ASSERT_EQ(Messages.Messages.size(), 1u);
-            EXPECT_TRUE(dit(3521)) << Messages.Messages[0].Texte;
+            EXPECT_TRUE(dit(3624)) << Messages.Messages[0].Texte;
             EXPECT_EQ(Fenetre->GetCommandeCourante(), 14);
             // Yes leaves the value out and goes on to the save question.
             Messages.Messages.clear();
@@ -387,7 +390,7 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
             Messages.Repond(ReponseMessage::Oui);
             route.Prend(*Fenetre);
             ASSERT_GE(Messages.Messages.size(), 2u);
-            EXPECT_TRUE(dit(3521)) << Messages.Messages[0].Texte;
+            EXPECT_TRUE(dit(3624)) << Messages.Messages[0].Texte;
             EXPECT_EQ(Messages.Messages[1].Texte, TraduitFmt(2, {"saison"}));
             const TDansFichier d = LitFichier(*Fenetre, Fichier);
             EXPECT_EQ(d.Buts, gardes);
@@ -408,7 +411,7 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
                 break;
             }
             if (route.Genre == TGenre::Ecrit)
-                EXPECT_TRUE(dit(3520)) << (Messages.Messages.empty() ? "" : Messages.Messages[0].Texte);
+                EXPECT_TRUE(dit(3623)) << (Messages.Messages.empty() ? "" : Messages.Messages[0].Texte);
             else
                 EXPECT_TRUE(Messages.Messages.empty());
             const TDansFichier memoire = LitSaison(Fenetre->GetSaison());
@@ -519,7 +522,10 @@ TEST_F(FeuillesPrincipale, RefusedMinutesOverAStoredWorldCupGoalAndCardKeepThemI
     EXPECT_EQ(dansFichier(false), (TMots{{foden, 30}}));
     EXPECT_EQ(page->Minute(2, 0)->Text(), "135");
     EXPECT_EQ(CompteurModification, 0);
-    Retape(page->Minute(2, 0), "136");
+    // Another refused minute at once (the digits typed on the way would each
+    // be a good minute, shown as a change at once).
+    page->Minute(2, 0)->SetText("136");
+    EXPECT_EQ(CompteurModification, 0) << "a refused value is no change";
     page->ValideSaisieEnCours();
     EXPECT_EQ(CompteurModification, 0) << "a commit that changes nothing marks nothing";
 
