@@ -534,6 +534,17 @@ TEST_F(FeuilleMatchTest, AttendanceRefereeAndStadiumShownWithoutNotice)
     EXPECT_TRUE(messages.Messages.empty());
     f->Enregistre(false);
     EXPECT_EQ(Champ->GetStadeMatch(1, 1), moulin->Code);
+    // Another stadium, then the first again: an edit shown at once, but the
+    // season does not change.
+    const int choisi = f->StadeChoisi;
+    Notices = 0;
+    f->ChoisitStade(1 - choisi);
+    f->ChoisitStade(choisi);
+    EXPECT_EQ(Notices, 2);
+    Notices = 0;
+    f->Enregistre(false);
+    EXPECT_EQ(Notices, 0);
+    EXPECT_EQ(Champ->GetStadeMatch(1, 1), moulin->Code);
 
     // Neutral grounds: nothing proposed.
     Champ->SetStadeMatch(1, 1, X);
