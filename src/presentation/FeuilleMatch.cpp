@@ -76,6 +76,13 @@ bool RemplaceEvenements(TListeDonnees* liste, const TGardeEvt& duMatch, const st
     return true;
 }
 
+// A minute typed on a row without a player, waiting for one. A row read for
+// a player the season lacks keeps his id: its minute is the stored one.
+bool MinuteEnAttente(const TEtatCarton& t)
+{
+    return t.Vide() && t.Joueur == 0 && t.AvecMinute && LitEntierBorne(t.Minute, MinuteMax) != 0;
+}
+
 // The rating the season keeps while the one typed is refused.
 std::string TexteNoteGarde(int note)
 {
@@ -158,10 +165,15 @@ void TListeCartons::Tasse()
 {
     if (!AutoGrow)
         return;
+    // A minute waiting on the empty row stays there for its player.
+    std::string attente = MinuteVide;
+    for (const TEtatCarton& c : Lignes)
+        if (MinuteEnAttente(c))
+            attente = c.Minute;
     std::erase_if(Lignes, [](const TEtatCarton& c) { return c.Vide(); });
     for (int i = 0; i < Nombre(); ++i)
         Lignes[i].Tag = static_cast<uint32_t>(Colonne) + (static_cast<uint32_t>(i + 1) << 16);
-    Ajoute(0, "0", nullptr);
+    Ajoute(0, attente, nullptr);
 }
 
 // ---------------------------------------------------------------- frame
@@ -555,7 +567,7 @@ std::string TFeuilleMatch::RefusLigne(int liste, int ligne) const
     // An empty row writes nothing: a minute typed on it waits for its player
     // (the row the page builds shows 0, which is no minute).
     if (t->Vide())
-        return LitEntierBorne(t->Minute, MinuteMax) == 0
+        return !MinuteEnAttente(*t)
                    ? std::string()
                    : TraduitFmt(l->ListeBut ? TexteButSansJoueur : TexteCartonSansJoueur, {Trim(t->Minute)});
     if (LitMinuteBut(t->Minute) >= 0)

@@ -189,7 +189,12 @@ TEST_F(FeuilleMatchTest, MinuteWithoutAPlayerIsNamedAndAnEmptiedRowShowsNone)
     EXPECT_NE(messages.Messages[0].Texte.find("Minute 30 sans joueur"), std::string::npos);
     f->SetMinute(4, 0, "");
     EXPECT_TRUE(f->SaisieRefusee().empty()) << "cleared";
-    f->SetMinute(4, 0, "30");
+    // Waiting, it stays on the empty row while the list packs.
+    ASSERT_TRUE(f->DoubleClicEquipe(2, 22, "Blanc"));
+    f->SetMinute(4, 1, "30");
+    ASSERT_TRUE(f->RendCarton(2, 4, 0));
+    ASSERT_EQ(f->GetListe(4)->Nombre(), 1);
+    EXPECT_EQ(f->GetCarton(4, 0)->Minute, "30");
     ASSERT_TRUE(f->DoubleClicEquipe(2, 21, "Zidane"));
     EXPECT_TRUE(f->SaisieRefusee().empty()) << "the player takes the row and its minute";
 
@@ -208,6 +213,15 @@ TEST_F(FeuilleMatchTest, MinuteWithoutAPlayerIsNamedAndAnEmptiedRowShowsNone)
     f->SetMinute(1, 1, "61");
     f->Enregistre(false);
     EXPECT_EQ(Evenements(Champ->GetButeursJournee(1)), (std::vector<TEvt>{{12, 0, 61}}));
+    EXPECT_EQ(Evenements(Champ->GetCartonsJournee(1)), (std::vector<TEvt>{{21, 1, 30}}));
+
+    // A stored goal of a player the season lacks shows a row without a name
+    // and his minute: nothing the user typed.
+    Champ->GetButeursJournee(1)->Ajoute(std::make_unique<TDonneesEvt>(99, 0, 70));
+    f->Affiche();
+    ASSERT_TRUE(f->GetCarton(1, 1)->Vide());
+    EXPECT_EQ(f->GetCarton(1, 1)->Minute, "70");
+    EXPECT_TRUE(f->SaisieRefusee().empty());
 }
 
 // Every value the sheet cannot write is named, one line each, at most
