@@ -962,6 +962,12 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
              EXPECT_NE(gallois, 0);
              EXPECT_EQ(c->GetCompoMatch(jour, c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - 3)), 1), gallois);
          }},
+        {"player rating", 18, [&](TFootForm& p) { QTest::keyClicks(dynamic_cast<Tf_Notes&>(p).Note(1, 1), "8"); },
+         [&](TFootForm& p) { return dynamic_cast<Tf_Notes&>(p).Note(1, 1)->Text(); },
+         [&](const TSaison& s) {
+             const TDonneesChampionnat* c = champ(s);
+             EXPECT_EQ(c->GetNoteJoueurMatch(jour, c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - 3)), 1), 8);
+         }},
     };
     // Saved, then restored: the window system's show rebuilds nothing.
     Fenetre->ExecuteCommande(Commande::Enregistrer);
