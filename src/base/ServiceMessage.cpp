@@ -31,6 +31,26 @@ uint16_t MessageUtil(const std::string& texte, uint16_t flags)
     return ServiceInstalle->Affiche(texte, flags);
 }
 
+std::string NommeRefus(const std::vector<std::string>& refus)
+{
+    std::string message;
+    for (int i = 0; i < static_cast<int>(refus.size()); ++i) {
+        if (!message.empty())
+            message += "\n";
+        if (i == MaxRefusNommes) {
+            message += "…";
+            break;
+        }
+        message += refus[i];
+    }
+    return message;
+}
+
+bool PlusieursRefus(const std::string& message)
+{
+    return message.find('\n') != std::string::npos;
+}
+
 void SignaleEchecEcriture(const std::string& nomFichier)
 {
     constexpr int TexteEchecEcriture = 529;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Buttons of the program's message box, combined as flags.
 namespace BoutonsMessage {
@@ -39,6 +40,13 @@ TServiceMessage* ServiceMessage();
 // Shows Texte with the buttons of Flags and returns the answer; with no
 // service installed nobody can answer, which counts as Cancel.
 uint16_t MessageUtil(const std::string& texte, uint16_t flags);
+
+// The values a page cannot write, as one message: one line each, at most
+// MaxRefusNommes of them, then "…" alone on a line.
+constexpr int MaxRefusNommes = 5;
+std::string NommeRefus(const std::vector<std::string>& refus);
+// Whether such a message names more than one value.
+bool PlusieursRefus(const std::string& message);
 
 // Text 529 followed by the file's name: a file that could not be written.
 void SignaleEchecEcriture(const std::string& nomFichier);

@@ -28,6 +28,7 @@
 
 namespace {
 constexpr int TexteQuitterSansValeur = 3521;
+constexpr int TexteQuitterSansValeurs = 3624;
 } // namespace
 
 TFootForm::TFootForm(QWidget* parent) : QWidget(parent) {}
@@ -55,7 +56,8 @@ bool TFootForm::PeutEtreAbandonnee()
     const std::string refus = SaisieRefusee();
     if (refus.empty())
         return PeutEtreQuittee();
-    return MessageUtil(refus + "\n" + Traduit(TexteQuitterSansValeur), BoutonsMessage::Oui | BoutonsMessage::Non) ==
+    const int question = PlusieursRefus(refus) ? TexteQuitterSansValeurs : TexteQuitterSansValeur;
+    return MessageUtil(refus + "\n" + Traduit(question), BoutonsMessage::Oui | BoutonsMessage::Non) ==
            ReponseMessage::Oui;
 }
 

@@ -187,8 +187,9 @@ bool TCompositionMatch::SetMinute(int cote, int k, const std::string& texte)
     if (minute == garde)
         return LitEntierBorne(minute, MinuteRemplacementMax) >= 0;
     minute = garde;
-    Touche();
-    return Admise(RefusPaire(cote, k));
+    const std::string refus = RefusPaire(cote, k);
+    Edite(refus.empty());
+    return Admise(refus);
 }
 
 std::string TCompositionMatch::RefusPaire(int cote, int k) const
@@ -202,7 +203,7 @@ std::string TCompositionMatch::RefusPaire(int cote, int k) const
         return refus;
     // The line-up is written all the same, with the minute the season held.
     const int garde = c->GetCompoMatch(c->NbJournee, Position(cote), 17 + k) & 0xFF;
-    return refus + "\n" + TraduitFmt(TexteRemplacementGarde, {garde});
+    return refus + " " + TraduitFmt(TexteRemplacementGarde, {garde});
 }
 
 bool TCompositionMatch::PaireVide(int cote, int k) const
@@ -212,15 +213,16 @@ bool TCompositionMatch::PaireVide(int cote, int k) const
     return sortant.Vide() && sortant.Inconnu == 0 && entrant.Vide() && entrant.Inconnu == 0;
 }
 
-std::string TCompositionMatch::SaisieRefusee() const
+std::vector<std::string> TCompositionMatch::Refus() const
 {
+    std::vector<std::string> refus;
     // A pair emptied after its minute was typed drops that minute.
     for (int cote = 1; cote <= 2; ++cote)
         for (int k = 1; k <= 3; ++k)
             if (!PaireVide(cote, k))
-                if (std::string refus = RefusPaire(cote, k); !refus.empty())
-                    return refus;
-    return {};
+                if (std::string r = RefusPaire(cote, k); !r.empty())
+                    refus.push_back(std::move(r));
+    return refus;
 }
 
 // ---------------------------------------------------------------- placing
@@ -258,7 +260,7 @@ bool TCompositionMatch::DoubleClicEquipe(int cote, uint16_t joueur)
         return false;
     PlaceEntree(cote, s, e);
     Montre();
-    Modifie();
+    Edite();
     return true;
 }
 
@@ -276,7 +278,7 @@ bool TCompositionMatch::DoubleClicPlace(int cote, int s)
     cible.Texte = SansCapitaine(p->Texte);
     DernierSortant = sortant;
     Montre();
-    Modifie();
+    Edite();
     return true;
 }
 
@@ -286,7 +288,7 @@ void TCompositionMatch::VidePlace(int cote, int s)
         return;
     Places[cote - 1][s - 1] = TPlace{};
     Montre();
-    Modifie();
+    Edite();
 }
 
 bool TCompositionMatch::AccepteEquipe(int cote, int s, int coteEquipe) const
@@ -329,7 +331,7 @@ bool TCompositionMatch::DeposeEquipe(int cote, int s, int coteEquipe, uint16_t j
     Libere(cote, s);
     PlaceEntree(cote, s, e);
     Montre();
-    Modifie();
+    Edite();
     return true;
 }
 
@@ -368,7 +370,7 @@ bool TCompositionMatch::Echange(int cote, int s, int coteSource, int source)
             cap = s;
     }
     Montre();
-    Modifie();
+    Edite();
     return true;
 }
 
@@ -384,7 +386,7 @@ bool TCompositionMatch::RendPlace(int coteEquipe, int cote, int s)
         return false;
     Libere(cote, s);
     Montre();
-    Modifie();
+    Edite();
     return true;
 }
 
@@ -416,7 +418,7 @@ void TCompositionMatch::ValideNumero(int cote, int s, const std::string& texte)
                     cap = autre;
                 else if (capLa)
                     cap = s;
-                Modifie();
+                Edite();
                 break;
             }
         Montre();
@@ -447,7 +449,7 @@ void TCompositionMatch::ChoisitCapitaine(int cote, int s)
     Capitaine[cote - 1] = s;
     EcritCapitaine(cote, p->Joueur);
     Montre();
-    Modifie();
+    Edite();
 }
 
 void TCompositionMatch::AucunCapitaine(int cote, int s)
@@ -457,5 +459,5 @@ void TCompositionMatch::AucunCapitaine(int cote, int s)
     OteCapitaine(cote);
     EcritCapitaine(cote, 0);
     Montre();
-    Modifie();
+    Edite();
 }

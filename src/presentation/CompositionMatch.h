@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "presentation/FeuilleMatch.h"
 
@@ -49,7 +50,7 @@ public:
     // minute the season keeps meanwhile named: false. A pair with both frames empty holds "0" whatever is typed.
     const std::string& GetMinute(int cote, int k) const;
     bool SetMinute(int cote, int k, const std::string& texte);
-    std::string SaisieRefusee() const override;
+    std::vector<std::string> Refus() const override;
     // Some slot of either side holds a player, written to the season or not yet.
     bool UnJoueurPlace() const;
     // The captain's slot of a side, 0 none.

@@ -26,6 +26,11 @@ constexpr int TexteButNonEnregistre = 3503;
 constexpr int TexteCartonNonEnregistre = 3504;
 constexpr int TexteNoteGardee = 3505;
 constexpr int TexteAucuneNoteGardee = 3506;
+constexpr int TexteButSansJoueur = 3620;
+constexpr int TexteCartonSansJoueur = 3621;
+constexpr int TexteCorrigerPourQuitterPlusieurs = 3622;
+// What an empty row shows and what a row left without a player shows again.
+const char* const MinuteVide = "0";
 
 // Goal kind of an event (1 penalty, 2 free kick, 4 own goal) to the tag's flag.
 uint32_t DrapeauGenre(int genre)
@@ -69,6 +74,13 @@ bool RemplaceEvenements(TListeDonnees* liste, const TGardeEvt& duMatch, const st
     for (const TDonneesEvt& x : nouveaux)
         liste->Ajoute(std::make_unique<TDonneesEvt>(x));
     return true;
+}
+
+// A minute typed on a row without a player, waiting for one. A row read for
+// a player the season lacks keeps his id: its minute is the stored one.
+bool MinuteEnAttente(const TEtatCarton& t)
+{
+    return t.Vide() && t.Joueur == 0 && t.AvecMinute && LitEntierBorne(t.Minute, MinuteMax) != 0;
 }
 
 // The rating the season keeps while the one typed is refused.
@@ -153,10 +165,15 @@ void TListeCartons::Tasse()
 {
     if (!AutoGrow)
         return;
+    // A minute waiting on the empty row stays there for its player.
+    std::string attente = MinuteVide;
+    for (const TEtatCarton& c : Lignes)
+        if (MinuteEnAttente(c))
+            attente = c.Minute;
     std::erase_if(Lignes, [](const TEtatCarton& c) { return c.Vide(); });
     for (int i = 0; i < Nombre(); ++i)
         Lignes[i].Tag = static_cast<uint32_t>(Colonne) + (static_cast<uint32_t>(i + 1) << 16);
-    Ajoute(0, "0", nullptr);
+    Ajoute(0, attente, nullptr);
 }
 
 // ---------------------------------------------------------------- frame
@@ -178,10 +195,16 @@ int TFeuilleMatch::GetJournee() const
 
 void TFeuilleMatch::Modifie()
 {
-    // Changed after a commit: the page has something to write again.
-    Quittee = false;
     if (OnModification)
         OnModification();
+}
+
+void TFeuilleMatch::Edite(bool ecrite)
+{
+    EtatFeuilles().Modifie = true;
+    Quittee = false;
+    if (ecrite)
+        Modifie();
 }
 
 void TFeuilleMatch::Montre()
@@ -216,8 +239,12 @@ void TFeuilleMatch::ValideSaisieEnCours()
     // the page must not be read back from the season, which lacks it.
     if (!SaisieRefusee().empty())
         return;
-    // Kept hidden for back and forward from now on: a later destruction must
-    // not write these rows over what other pages changed since.
+    // The season holds everything the sheet shows. Until the next edit
+    // (Edite) there is nothing to write: left for another page and kept
+    // hidden for back and forward, a later destruction must not write these
+    // rows over what other pages changed since, and shown again it reads
+    // the match back. Saved or printed with the page still shown, the next
+    // edit makes it the page's to write again.
     Quittee = true;
 }
 
@@ -394,6 +421,7 @@ bool TFeuilleMatch::AjouteJoueur(int cote, const TJoueur* joueur)
         return false;
     liste->Ajoute(std::make_unique<TChoixJoueur>(joueur, 0), false);
     Montre();
+    // The card wrote the player into the season.
     Modifie();
     return true;
 }
@@ -420,8 +448,7 @@ void TFeuilleMatch::Change(int liste)
 {
     if (TListeCartons* l = GetListe(liste))
         l->Tasse();
-    EtatFeuilles().Modifie = true;
-    Modifie();
+    Edite();
 }
 
 bool TFeuilleMatch::AccepteDepot(int liste, int ligne, const TSourceGlisse& source) const
@@ -459,6 +486,9 @@ bool TFeuilleMatch::Depose(int liste, int ligne, const TSourceGlisse& source)
         std::swap(cible.Texte, autre.Texte);
         std::swap(cible.Joueur, autre.Joueur);
         cible.Tag &= GenreCarton::SansGenre;
+        // A row whose player went elsewhere shows what the save writes: no minute.
+        if (autre.Vide() && autre.AvecMinute)
+            autre.Minute = MinuteVide;
         Change(source.Liste);
         if (source.Liste != liste)
             Change(liste);
@@ -495,6 +525,9 @@ bool TFeuilleMatch::RendCarton(int cote, int liste, int ligne)
     TEtatCarton& c = l.Lignes[ligne];
     c.Texte.clear();
     c.Joueur = 0;
+    // The emptied row writes nothing: it shows no minute, as an empty row.
+    if (c.AvecMinute)
+        c.Minute = MinuteVide;
     // An own goal's tag belongs to its list's side again.
     c.Tag = ((c.Tag & ~GenreCarton::ContreCamp) & ~0xFFu) | static_cast<uint32_t>(l.Colonne);
     Change(liste);
@@ -508,9 +541,13 @@ bool TFeuilleMatch::SetMinute(int liste, int ligne, const std::string& texte)
     if (!c || c->Minute == texte)
         return true;
     c->Minute = texte;
-    EtatFeuilles().Modifie = true;
-    Touche();
-    return Admise(RefusLigne(liste, ligne));
+    const std::string refus = RefusLigne(liste, ligne);
+    Edite(refus.empty());
+    // A minute within range on a row without a player waits for the player:
+    // no message at each digit.
+    if (c->Vide() && LitMinuteBut(texte) >= 0)
+        return true;
+    return Admise(c->Vide() ? TexteMinuteRefusee(texte) : refus);
 }
 
 bool TFeuilleMatch::Admise(const std::string& refus)
@@ -525,28 +562,37 @@ std::string TFeuilleMatch::RefusLigne(int liste, int ligne) const
 {
     const TListeCartons* l = GetListe(liste);
     const TEtatCarton* t = l ? l->Get(ligne) : nullptr;
-    if (!t || !t->AvecMinute || LitMinuteBut(t->Minute) >= 0)
+    if (!t || !t->AvecMinute)
+        return {};
+    // An empty row writes nothing: a minute typed on it waits for its player
+    // (the row the page builds shows 0, which is no minute).
+    if (t->Vide())
+        return !MinuteEnAttente(*t)
+                   ? std::string()
+                   : TraduitFmt(l->ListeBut ? TexteButSansJoueur : TexteCartonSansJoueur, {Trim(t->Minute)});
+    if (LitMinuteBut(t->Minute) >= 0)
         return {};
     const std::string refus = TexteMinuteRefusee(t->Minute);
-    // An empty row writes nothing, whatever its minute.
-    if (t->Vide())
-        return refus;
     if (!t->Lu)
-        return refus + "\n" + Traduit(l->ListeBut ? TexteButNonEnregistre : TexteCartonNonEnregistre);
+        return refus + " " + Traduit(l->ListeBut ? TexteButNonEnregistre : TexteCartonNonEnregistre);
     const TJoueur* j = ChercheJoueur(Saison, t->Lu->GetJoueur(), Aucun);
-    return refus + "\n" +
+    return refus + " " +
            TraduitFmt(l->ListeBut ? TexteButGarde : TexteCartonGarde, {j ? j->Nom : t->Texte, t->Lu->GetMinute()});
+}
+
+std::vector<std::string> TFeuilleMatch::Refus() const
+{
+    std::vector<std::string> refus;
+    for (int n = 1; n <= NbListes(); ++n)
+        for (int i = 0; i < GetListe(n)->Nombre(); ++i)
+            if (std::string r = RefusLigne(n, i); !r.empty())
+                refus.push_back(std::move(r));
+    return refus;
 }
 
 std::string TFeuilleMatch::SaisieRefusee() const
 {
-    // Only rows that are written count: an empty row's minute is dropped.
-    for (int n = 1; n <= NbListes(); ++n)
-        for (int i = 0; i < GetListe(n)->Nombre(); ++i)
-            if (!GetListe(n)->Lignes[i].Vide())
-                if (std::string refus = RefusLigne(n, i); !refus.empty())
-                    return refus;
-    return {};
+    return NommeRefus(Refus());
 }
 
 bool TFeuilleMatch::PeutQuitterMatch()
@@ -554,7 +600,8 @@ bool TFeuilleMatch::PeutQuitterMatch()
     const std::string refus = SaisieRefusee();
     if (refus.empty())
         return true;
-    MessageUtil(refus + "\n" + Traduit(TexteCorrigerPourQuitter), BoutonsMessage::Ok);
+    const int corriger = PlusieursRefus(refus) ? TexteCorrigerPourQuitterPlusieurs : TexteCorrigerPourQuitter;
+    MessageUtil(refus + "\n" + Traduit(corriger), BoutonsMessage::Ok);
     return false;
 }
 
@@ -801,7 +848,6 @@ void TFeuilleButeurs::ChoisitGenre(int liste, int ligne, int genre)
     TEtatCarton* t = GetCarton(liste, ligne);
     if (!t || !t->MenuGenre)
         return;
-    EtatFeuilles().Modifie = true;
     t->Tag &= GenreCarton::SansGenre;
     if (genre == 1)
         t->Tag |= GenreCarton::Penalty;
@@ -811,35 +857,37 @@ void TFeuilleButeurs::ChoisitGenre(int liste, int ligne, int genre)
         const std::string libelle = genre == 1 || genre == 2 ? LibelleGenre(genre) : std::string();
         t->Texte = libelle.empty() ? j->Nom : j->Nom + " " + libelle;
     }
+    // A kind on a row whose minute is refused is not written either.
+    Edite(RefusLigne(liste, ligne).empty());
     Montre();
 }
 
-void TFeuilleButeurs::ChangeValeur()
+void TFeuilleButeurs::ChangeValeur(bool ecrite)
 {
-    if (!MatchAffiche())
-        return;
-    EtatFeuilles().Modifie = true;
-    Modifie();
+    if (MatchAffiche())
+        Edite(ecrite);
 }
 
 void TFeuilleButeurs::SetAffluence(const std::string& texte)
 {
     Affluence = texte;
-    ChangeValeur();
+    ChangeValeur(true);
 }
 
 bool TFeuilleButeurs::SetNoteArbitre(const std::string& texte)
 {
     NoteArbitre = texte;
-    ChangeValeur();
-    return Admise(RefusNoteArbitre());
+    const std::string refus = RefusNoteArbitre();
+    ChangeValeur(refus.empty());
+    return Admise(refus);
 }
 
 bool TFeuilleButeurs::SetNoteMatch(const std::string& texte)
 {
     NoteMatch = texte;
-    ChangeValeur();
-    return Admise(RefusNoteMatch());
+    const std::string refus = RefusNoteMatch();
+    ChangeValeur(refus.empty());
+    return Admise(refus);
 }
 
 std::string TFeuilleButeurs::RefusNoteArbitre() const
@@ -851,7 +899,7 @@ std::string TFeuilleButeurs::RefusNoteArbitre() const
     const TDonneesChampionnat* c = GetChampionnat();
     if (!c || !MatchAffiche() || !ArbitreAffiche())
         return refus;
-    return refus + "\n" + TexteNoteGarde(c->GetNoteArbitrePrincipal(c->NbJournee, Match));
+    return refus + " " + TexteNoteGarde(c->GetNoteArbitrePrincipal(c->NbJournee, Match));
 }
 
 std::string TFeuilleButeurs::RefusNoteMatch() const
@@ -860,24 +908,23 @@ std::string TFeuilleButeurs::RefusNoteMatch() const
         return {};
     const TDonneesChampionnat* c = GetChampionnat();
     const std::string refus = TexteNoteRefusee(NoteMatch);
-    return c && MatchAffiche() ? refus + "\n" + TexteNoteGarde(c->GetNoteMatch(c->NbJournee, Match)) : refus;
+    return c && MatchAffiche() ? refus + " " + TexteNoteGarde(c->GetNoteMatch(c->NbJournee, Match)) : refus;
 }
 
-std::string TFeuilleButeurs::SaisieRefusee() const
+std::vector<std::string> TFeuilleButeurs::Refus() const
 {
-    std::string refus = TFeuilleMatch::SaisieRefusee();
+    std::vector<std::string> refus = TFeuilleMatch::Refus();
     // The referee's rating is written only with a referee.
-    if (refus.empty() && ArbitreAffiche())
-        refus = RefusNoteArbitre();
-    if (refus.empty())
-        refus = RefusNoteMatch();
+    for (std::string r : {ArbitreAffiche() ? RefusNoteArbitre() : std::string(), RefusNoteMatch()})
+        if (!r.empty())
+            refus.push_back(std::move(r));
     return refus;
 }
 
 void TFeuilleButeurs::ChoisitArbitre(int index)
 {
     ArbitreChoisi = index >= 0 && index < static_cast<int>(Arbitres.size()) ? index : -1;
-    ChangeValeur();
+    ChangeValeur(true);
     const std::string message = AvertissementArbitre();
     if (!message.empty())
         MessageUtil(message, BoutonsMessage::Ok);
@@ -886,7 +933,7 @@ void TFeuilleButeurs::ChoisitArbitre(int index)
 void TFeuilleButeurs::ChoisitStade(int index)
 {
     StadeChoisi = index >= 0 && index < static_cast<int>(Stades.size()) ? index : -1;
-    ChangeValeur();
+    ChangeValeur(true);
     const std::string message = AvertissementArbitre();
     if (!message.empty())
         MessageUtil(message, BoutonsMessage::Ok);
@@ -904,9 +951,8 @@ void TFeuilleButeurs::AjouteArbitre(const TPersonnelStat* arbitre)
         ArbitreChoisi = static_cast<int>(Arbitres.size());
         Arbitres.emplace_back(arbitre->GetLibelle(&Saison->Pays()), arbitre->Numero);
     }
-    EtatFeuilles().Modifie = true;
     Montre();
-    Modifie();
+    Edite();
 }
 
 std::string TFeuilleButeurs::AvertissementArbitre() const

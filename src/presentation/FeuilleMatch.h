@@ -123,7 +123,7 @@ public:
     // The page goes: it writes unless it was left since it last showed.
     void Quitte();
     // Shown again after being kept hidden: what it shows may be old. A page
-    // that was not left keeps what the user typed.
+    // touched since its last commit keeps what the user typed.
     void Rafraichit();
 
     // --- What is shown ---
@@ -172,18 +172,24 @@ public:
     // A tag dropped on the squad of side 1 or 2.
     bool AccepteRetour(int cote, int liste, int ligne) const;
     bool RendCarton(int cote, int liste, int ligne);
-    // The minute box of a tag (digits only; marks the sheet modified). A
-    // minute the event word cannot hold is kept as typed, for correction, and
-    // refused with the range and what the season keeps meanwhile named: false.
+    // The minute box of a tag (digits only; an edit of the sheet). A minute
+    // the event word cannot hold is kept as typed, for correction, and
+    // refused with the range and what the season keeps meanwhile named:
+    // false. A minute on a row without a player waits for its player (true):
+    // it is named when the sheet is left or written.
     bool SetMinute(int liste, int ligne, const std::string& texte);
     // Why the minute of a row is not written, and what the season keeps in
-    // its place; empty when the minute is written (or the row is empty).
+    // its place, on one line; for a row without a player, that its minute
+    // waits for one. Empty when the minute is written or there is none.
     std::string RefusLigne(int liste, int ligne) const;
 
-    // A value typed beyond what the file holds is written nowhere (the rest of
-    // the match is, and the season keeps what it held for that value): the
-    // message naming the first such value and what is kept, empty when none.
-    virtual std::string SaisieRefusee() const;
+    // A value typed beyond what the file holds, or a minute without its
+    // player, is written nowhere (the rest of the match is, and the season
+    // keeps what it held for that value): one line for each, naming what is
+    // kept; empty when none.
+    virtual std::vector<std::string> Refus() const;
+    // Those values as one message (NommeRefus), empty when none.
+    std::string SaisieRefusee() const;
     // Before another match, day or page is shown: false, with the message,
     // while a typed value is refused (the page stays for its correction).
     bool PeutQuitterMatch();
@@ -204,11 +210,16 @@ protected:
     // The start of every write: the squads freed when asked, then the
     // championship of the shown match (nullptr when none is shown).
     TDonneesChampionnat* DebutEnregistre(bool libereListes);
+    // A commit changed the season: the main window hears of it.
     void Modifie();
     void Montre();
-    // The user typed something the season does not hold yet.
-    void Touche() { Quittee = false; }
-    // After a change of a tag's text: packing, modified flag, notice.
+    // Every edit of the sheet ends here, so that no handler can forget it:
+    // the sheet has entries to write again (a commit made before no longer
+    // stands for them, and a show must not read the match back over them)
+    // and, when the value is one the season can take (Ecrite), the main
+    // window shows the season changed at once.
+    void Edite(bool ecrite = true);
+    // After a change of a tag's text: packing, then an edit.
     void Change(int liste);
     // A value just typed: true when it is written (no refusal), else the
     // refusal is shown (the text stays for its correction): false.
@@ -266,7 +277,7 @@ public:
     void AjouteArbitre(const TPersonnelStat* arbitre);
     // The warning the referee choice gives, empty when none.
     std::string AvertissementArbitre() const;
-    std::string SaisieRefusee() const override;
+    std::vector<std::string> Refus() const override;
 
 private:
     // The event a row writes; none for an empty row or a new row whose
@@ -275,7 +286,8 @@ private:
     void RemplitArbitresStades();
     void ChargeButs();
     void ChargeCartons();
-    void ChangeValeur();
+    // An edit of a value below the lists; Ecrite as for Edite.
+    void ChangeValeur(bool ecrite);
     // Why a rating is not written, and what the season keeps in its place;
     // empty when it is written.
     std::string RefusNoteArbitre() const;
@@ -296,7 +308,7 @@ public:
     void SetCommentaire(const std::string& texte)
     {
         Commentaire = texte;
-        Touche();
+        Edite();
     }
     bool DoubleClicEquipe(int cote, uint16_t joueur, const std::string& nom);
 

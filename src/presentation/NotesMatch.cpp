@@ -27,7 +27,7 @@ void TNotesMatch::SetNote(int cote, int s, const std::string& texte)
 {
     if (TNote* n = GetNote(cote, s)) {
         n->Note = texte;
-        Touche();
+        Edite();
     }
 }
 

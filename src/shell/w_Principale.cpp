@@ -59,6 +59,7 @@ enum : int {
     TexteTaille = 37,
     TexteNavigation = 1311,
     TexteHorsEcriture = 3520,
+    TexteHorsEcriturePlusieurs = 3623,
 };
 
 constexpr int MinCouleurs = 65535;
@@ -755,7 +756,8 @@ void Tf_Principale::ValideAvantEcriture()
     ValideSaisieEnCours();
     const std::string refus = FPageCourante ? FPageCourante->SaisieRefusee() : std::string();
     if (!refus.empty())
-        MessageUtil(refus + "\n" + Traduit(TexteHorsEcriture), BoutonsMessage::Ok);
+        MessageUtil(refus + "\n" + Traduit(PlusieursRefus(refus) ? TexteHorsEcriturePlusieurs : TexteHorsEcriture),
+                    BoutonsMessage::Ok);
 }
 
 bool Tf_Principale::PeutQuitterPage(TDepartPage depart)

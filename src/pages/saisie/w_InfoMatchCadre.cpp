@@ -10,6 +10,7 @@
 #include "platform/Dialogues.h"
 
 #include <QMenu>
+#include <QShowEvent>
 #include <QToolButton>
 
 namespace {
@@ -169,8 +170,10 @@ std::string Tf_InfoMatchCadre::SaisieRefusee() const
 void Tf_InfoMatchCadre::showEvent(QShowEvent* event)
 {
     TFootForm::showEvent(event);
-    // Shown again after being kept hidden: what it shows may be old.
-    if (FMontree && FFeuille)
+    // Shown again after being kept hidden: what it shows may be old. A show
+    // the window system sends (the window restored, another workspace) is
+    // no return to the page: what it shows stands.
+    if (FMontree && !event->spontaneous() && FFeuille)
         FFeuille->Rafraichit();
     FMontree = true;
 }

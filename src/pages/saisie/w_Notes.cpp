@@ -8,6 +8,7 @@
 #include "presentation/SansDonnees.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QToolButton>
 
 Tf_Notes::Tf_Notes(QWidget* parent) : TFootForm(parent)
@@ -129,8 +130,10 @@ void Tf_Notes::UpDown1Click(int sens)
 void Tf_Notes::showEvent(QShowEvent* event)
 {
     TFootForm::showEvent(event);
-    // Shown again after being kept hidden: what it shows may be old.
-    if (FMontree && FNotes)
+    // Shown again after being kept hidden: what it shows may be old. A show
+    // the window system sends (the window restored, another workspace) is
+    // no return to the page: what it shows stands.
+    if (FMontree && !event->spontaneous() && FNotes)
         FNotes->Rafraichit();
     FMontree = true;
 }

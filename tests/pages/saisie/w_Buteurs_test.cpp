@@ -170,12 +170,14 @@ TEST_F(FeuillesPrincipale, MinutesBeyondTheFieldAreRefusedAsTypedAndTheSeasonKee
     EXPECT_EQ(page->e_NoteMatch->text(), "300") << "digits only";
 
     // Saved while values are refused: the rest of the match is written, the
-    // refused values stay on screen, and the user is told before the writing.
+    // refused values stay on screen, and the user is told of each, one line
+    // each, before the writing.
     Messages.Messages.clear();
     Fenetre->ExecuteCommande(7);
     ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_NE(Messages.Messages[0].Texte.find("Minute 353"), std::string::npos);
-    EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3520)), std::string::npos);
+    EXPECT_EQ(Messages.Messages[0].Texte.find("Minute 353"), 0u) << Messages.Messages[0].Texte;
+    EXPECT_NE(Messages.Messages[0].Texte.find("\nNote 300"), std::string::npos) << Messages.Messages[0].Texte;
+    EXPECT_NE(Messages.Messages[0].Texte.find("\n" + Traduit(3623)), std::string::npos);
     EXPECT_EQ(Messages.Messages[1].Texte, Traduit(253));
     const TDonneesChampionnat* avant = Fenetre->GetSaison()->GetChampionnat(1);
     EXPECT_EQ(avant->GetButeursJournee(1)->Nombre(), 2);
@@ -373,22 +375,23 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
         ASSERT_EQ(Fenetre->GetPageCourante(), page);
         EXPECT_EQ(page->Minute(1, 1)->Text(), "135");
         EXPECT_EQ(page->Minute(4, 0)->Text(), "140");
+        // Both refused minutes are named, one line each, then what follows.
         const auto dit = [&](int texte) {
             return std::any_of(Messages.Messages.begin(), Messages.Messages.end(), [texte](const auto& m) {
-                return m.Texte.find("Minute 135") != std::string::npos &&
-                       m.Texte.find(Traduit(texte)) != std::string::npos;
+                return m.Texte.find("Minute 135") == 0 && m.Texte.find("\nMinute 140") != std::string::npos &&
+                       m.Texte.find("\n" + Traduit(texte)) != std::string::npos;
             });
         };
         switch (route.Genre) {
         case TGenre::Retient:
             ASSERT_EQ(Messages.Messages.size(), 1u);
-            EXPECT_NE(Messages.Messages[0].Texte.find("Minute 135"), std::string::npos);
+            EXPECT_TRUE(dit(3622)) << Messages.Messages[0].Texte;
             EXPECT_NE(Messages.Messages[0].Texte.find("de 0 à 127"), std::string::npos);
             EXPECT_EQ(Fenetre->GetCommandeCourante(), 14);
             break;
         case TGenre::Demande: {
             ASSERT_EQ(Messages.Messages.size(), 1u);
-            EXPECT_TRUE(dit(3521)) << Messages.Messages[0].Texte;
+            EXPECT_TRUE(dit(3624)) << Messages.Messages[0].Texte;
             EXPECT_EQ(Fenetre->GetCommandeCourante(), 14);
             // Yes leaves the value out and goes on to the save question.
             Messages.Messages.clear();
@@ -396,7 +399,7 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
             Messages.Repond(ReponseMessage::Oui);
             route.Prend(*Fenetre);
             ASSERT_GE(Messages.Messages.size(), 2u);
-            EXPECT_TRUE(dit(3521)) << Messages.Messages[0].Texte;
+            EXPECT_TRUE(dit(3624)) << Messages.Messages[0].Texte;
             EXPECT_EQ(Messages.Messages[1].Texte, TraduitFmt(2, {"saison"}));
             const TDansFichier d = LitFichier(*Fenetre, Fichier);
             EXPECT_EQ(d.Buts, gardes);
@@ -412,7 +415,7 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
         case TGenre::Ecrit:
         case TGenre::EcritSeul: {
             if (route.Genre == TGenre::Ecrit)
-                EXPECT_TRUE(dit(3520)) << (Messages.Messages.empty() ? "" : Messages.Messages[0].Texte);
+                EXPECT_TRUE(dit(3623)) << (Messages.Messages.empty() ? "" : Messages.Messages[0].Texte);
             else
                 EXPECT_TRUE(Messages.Messages.empty());
             const TDansFichier memoire = LitSaison(Fenetre->GetSaison());
@@ -523,7 +526,10 @@ TEST_F(FeuillesPrincipale, RefusedMinutesOverAStoredWorldCupGoalAndCardKeepThemI
     EXPECT_EQ(dansFichier(false), (TMots{{foden, 30}}));
     EXPECT_EQ(page->Minute(2, 0)->Text(), "135");
     EXPECT_EQ(CompteurModification, 0);
-    Retape(page->Minute(2, 0), "136");
+    // Another refused minute at once (the digits typed on the way would each
+    // be a good minute, shown as a change at once).
+    page->Minute(2, 0)->SetText("136");
+    EXPECT_EQ(CompteurModification, 0) << "a refused value is no change";
     page->ValideSaisieEnCours();
     EXPECT_EQ(CompteurModification, 0) << "a commit that changes nothing marks nothing";
 
@@ -885,3 +891,270 @@ TEST_F(FeuillesPrincipale, MatchMenuAndDayChooser)
 }
 
 } // namespace
+
+// The shipped World Cup opened in the shown window on Wales 0-3 England
+// (Rashford 50' and 68', Foden 51'), from the scorers page.
+class FeuillesCoupe : public FeuillesPrincipale {
+protected:
+    void OuvreCoupe()
+    {
+        DemarreSurArchive();
+        if (HasFatalFailure())
+            return;
+        // Shown first: its first activation (the opening choice) is over.
+        Fenetre->show();
+        QCoreApplication::processEvents();
+        Coupe = Dossier.str() + "sauvegarde/coupe-du-monde-2022.xmc";
+        ASSERT_TRUE(Fenetre->OuvreFichier(Coupe));
+        Ou = testsupport::MontreMatch(*Fenetre->GetSaison(), "Pays de Galles", "Angleterre");
+        ASSERT_NE(Ou.Jour, 0);
+        // The shipped cup has no referee.
+        Fenetre->GetSaison()->Arbitres().Ajoute(std::make_unique<TPersonnelStat>("Collina", "Pierluigi", 0, 4));
+        Page = PageDe<Tf_Buteurs>(14, (Ou.Jour << 8) + Ou.Match);
+        ASSERT_NE(Page, nullptr);
+        ASSERT_EQ(Page->Minute(2, 0)->Text(), "50");
+        Rashford = Page->Carton(2, 0)->Numero();
+        Foden = Page->Carton(2, 1)->Numero();
+    }
+    // The window minimised and restored by the window system.
+    void MinimiseEtRestaure()
+    {
+        Fenetre->showMinimized();
+        QCoreApplication::processEvents();
+        Fenetre->showNormal();
+        QCoreApplication::processEvents();
+    }
+    // The match as the file on disk holds it.
+    std::unique_ptr<TSaison> Relue() const
+    {
+        return TTraiteurFichier::ChargeAvecEtat(Coupe, Fenetre->GetAppDir() + "Dll/", Fenetre->GetFichierIni(), {});
+    }
+    // Side 2's goals or cards of the day in a season: player and word, sorted.
+    std::vector<std::pair<int, int>> Evenements(const TSaison& s, bool buts, int cote) const
+    {
+        std::vector<std::pair<int, int>> mots;
+        const TDonneesChampionnat* c = s.GetChampionnat(Ou.Championnat);
+        const uint16_t equipe = c->GetValeurMatch(Ou.Jour, 4 * Ou.Match - (cote == 2 ? 1 : 3));
+        const TListeDonnees* l = buts ? c->GetButeursJournee(Ou.Jour) : c->GetCartonsJournee(Ou.Jour);
+        for (int i = 0; i < l->Nombre(); ++i)
+            if (l->Get(i)->GetEquipe() == equipe)
+                mots.emplace_back(l->Get(i)->GetJoueur(), l->Get(i)->GetMot());
+        std::ranges::sort(mots);
+        return mots;
+    }
+    bool Tient(const std::vector<std::pair<int, int>>& mots, int joueur, int mot) const
+    {
+        return std::ranges::find(mots, std::pair(joueur, mot)) != mots.end();
+    }
+
+    std::string Coupe;
+    testsupport::TOuMatch Ou;
+    Tf_Buteurs* Page = nullptr;
+    int Rashford = 0, Foden = 0;
+};
+
+// Each edit of a sheet, made after a save committed the sheet: the season
+// shows changed at once, the edit stays on the page through a minimise and
+// restore of the window, and the next save writes it.
+TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
+{
+    OuvreCoupe();
+    if (HasFatalFailure())
+        return;
+    struct TEdition {
+        const char* Nom;
+        int Commande;
+        std::function<void(TFootForm&)> Fait;
+        // What the page shows of the edit.
+        std::function<std::string(TFootForm&)> Vu;
+        std::function<void(const TSaison&)> Verifie;
+    };
+    const auto buteurs = [](TFootForm& p) -> Tf_Buteurs& { return dynamic_cast<Tf_Buteurs&>(p); };
+    const int jour = Ou.Jour, match = Ou.Match, championnat = Ou.Championnat;
+    const auto champ = [championnat](const TSaison& s) { return s.GetChampionnat(championnat); };
+    int gallois = 0, arbitre = 0, stade = 0;
+    // Another item of a box than the match's: its id.
+    const auto Choisit = [](QComboBox& boite) {
+        if (boite.count() == 0)
+            return -1;
+        boite.setCurrentIndex((boite.currentIndex() + 1) % boite.count());
+        return boite.currentData().toInt();
+    };
+    const TEdition editions[] = {
+        {"minute", 14, [&](TFootForm& p) { Retape(buteurs(p).Minute(2, 1), "52"); },
+         [&](TFootForm& p) { return buteurs(p).Minute(2, 1)->Text(); },
+         [&](const TSaison& s) { EXPECT_TRUE(Tient(Evenements(s, true, 2), Foden, 52)); }},
+        {"kind", 14,
+         [&](TFootForm& p) {
+             QTest::mouseClick(buteurs(p).Carton(2, 0), Qt::RightButton);
+             ASSERT_TRUE(buteurs(p).pm_TypeBut->isVisible());
+             buteurs(p).mi_Penalty->trigger();
+             buteurs(p).pm_TypeBut->hide();
+         },
+         [&](TFootForm& p) { return buteurs(p).Carton(2, 0)->Text(); },
+         [&](const TSaison& s) { EXPECT_TRUE(Tient(Evenements(s, true, 2), Rashford, Evt::Penalty | 50)); }},
+        {"player placed", 14,
+         [&](TFootForm& p) {
+             Tf_Buteurs& b = buteurs(p);
+             b.l_EquipeDomicile->SetItemIndex(0);
+             uint16_t joueur = 0;
+             std::string nom;
+             ASSERT_TRUE(b.l_EquipeDomicile->Selection(joueur, nom));
+             gallois = joueur;
+             b.LB1DblClick(1); // no goal for Wales: a yellow card
+         },
+         [&](TFootForm& p) { return buteurs(p).Carton(3, 0)->Text(); },
+         [&](const TSaison& s) { EXPECT_TRUE(Tient(Evenements(s, false, 1), gallois, 0)); }},
+        {"attendance", 14,
+         [&](TFootForm& p) {
+             buteurs(p).AffichageScore->setFocus();
+             QTest::keyClicks(buteurs(p).AffichageScore, "54321");
+         },
+         [&](TFootForm& p) { return buteurs(p).AffichageScore->Nombre(); },
+         [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetAffluence(jour, match), 54321); }},
+        {"referee", 14, [&](TFootForm& p) { arbitre = Choisit(*buteurs(p).cb_Arbitre); },
+         [&](TFootForm& p) { return buteurs(p).cb_Arbitre->currentText().toStdString(); },
+         [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetArbitrePrincipal(jour, match), arbitre); }},
+        {"stadium", 14, [&](TFootForm& p) { stade = Choisit(*buteurs(p).cb_Stade); },
+         [&](TFootForm& p) { return buteurs(p).cb_Stade->currentText().toStdString(); },
+         [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetStadeMatch(jour, match), stade); }},
+        {"referee rating", 14, [&](TFootForm& p) { buteurs(p).e_NoteArbitre->setText("7"); },
+         [&](TFootForm& p) { return buteurs(p).e_NoteArbitre->text().toStdString(); },
+         [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetNoteArbitrePrincipal(jour, match), 7); }},
+        {"match rating", 14, [&](TFootForm& p) { buteurs(p).e_NoteMatch->setText("8"); },
+         [&](TFootForm& p) { return buteurs(p).e_NoteMatch->text().toStdString(); },
+         [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetNoteMatch(jour, match), 8); }},
+        {"player removed", 14,
+         [&](TFootForm& p) {
+             Tf_Buteurs& b = buteurs(p);
+             ASSERT_TRUE(b.l_EquipeExterieur->OnDepot(b.Carton(2, 2)));
+         },
+         [&](TFootForm& p) { return buteurs(p).Carton(2, 2)->Text() + "|" + buteurs(p).Minute(2, 2)->Text(); },
+         [&](const TSaison& s) { EXPECT_FALSE(Tient(Evenements(s, true, 2), Rashford, 68)); }},
+        {"comment", 16,
+         [&](TFootForm& p) { dynamic_cast<Tf_Passeurs&>(p).m_Commentaire->setPlainText("Sous la pluie"); },
+         [&](TFootForm& p) { return dynamic_cast<Tf_Passeurs&>(p).m_Commentaire->toPlainText().toStdString(); },
+         [&](const TSaison& s) {
+             const TDonneesChampionnat* c = champ(s);
+             EXPECT_EQ(c->GetCommentaireMatch(jour, c->GetValeurMatch(jour, 4 * match - 3),
+                                              c->GetValeurMatch(jour, 4 * match - 1)),
+                       "Sous la pluie");
+         }},
+        {"line-up", 15,
+         [&](TFootForm& p) {
+             auto& compo = dynamic_cast<Tf_Composition&>(p);
+             ASSERT_TRUE(compo.Cadre(1, 1)->Text().empty());
+             compo.l_EquipeDomicile->SetItemIndex(0);
+             compo.ListeDblClickEquipe(1);
+             gallois = compo.Cadre(1, 1)->Numero();
+         },
+         [&](TFootForm& p) { return dynamic_cast<Tf_Composition&>(p).Cadre(1, 1)->Text(); },
+         [&](const TSaison& s) {
+             const TDonneesChampionnat* c = champ(s);
+             EXPECT_NE(gallois, 0);
+             EXPECT_EQ(c->GetCompoMatch(jour, c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - 3)), 1), gallois);
+         }},
+        {"player rating", 18, [&](TFootForm& p) { QTest::keyClicks(dynamic_cast<Tf_Notes&>(p).Note(1, 1), "8"); },
+         [&](TFootForm& p) { return dynamic_cast<Tf_Notes&>(p).Note(1, 1)->Text(); },
+         [&](const TSaison& s) {
+             const TDonneesChampionnat* c = champ(s);
+             EXPECT_EQ(c->GetNoteJoueurMatch(jour, c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - 3)), 1), 8);
+         }},
+    };
+    // Saved, then restored: the window system's show rebuilds nothing.
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    TCarton* tag = Page->Carton(2, 0);
+    MinimiseEtRestaure();
+    EXPECT_EQ(Page->Carton(2, 0), tag);
+    for (const TEdition& e : editions) {
+        SCOPED_TRACE(e.Nom);
+        TFootForm* page = Fenetre->GetPageCourante();
+        if (Fenetre->GetCommandeCourante() != e.Commande)
+            page = PageDe<TFootForm>(e.Commande);
+        ASSERT_NE(page, nullptr);
+        Fenetre->ExecuteCommande(Commande::Enregistrer);
+        ASSERT_EQ(CompteurModification, 0);
+        e.Fait(*page);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(CompteurModification, 1) << "the season shows changed at once";
+        const std::string vu = e.Vu(*page);
+        MinimiseEtRestaure();
+        ASSERT_EQ(Fenetre->GetPageCourante(), page);
+        EXPECT_EQ(e.Vu(*page), vu) << "the restore read the match back";
+        Fenetre->ExecuteCommande(Commande::Enregistrer);
+        EXPECT_EQ(CompteurModification, 0);
+        const std::unique_ptr<TSaison> lue = Relue();
+        ASSERT_NE(lue, nullptr);
+        e.Verifie(*lue);
+    }
+}
+
+// A minute typed on Wales' empty yellow-card row is an incomplete entry,
+// named like a refused value on every road until a player takes the row. A
+// tag dragged back to its squad leaves its row without a minute, and the
+// file holds what the page shows.
+TEST_F(FeuillesCoupe, MinuteWithoutAPlayerIsNamedOnEveryRoadAndAnEmptiedRowShowsNone)
+{
+    OuvreCoupe();
+    if (HasFatalFailure())
+        return;
+    TEditRond* minute = Page->Minute(3, 0);
+    ASSERT_NE(minute, nullptr);
+    ASSERT_TRUE(Page->Carton(3, 0)->Text().empty());
+    Messages.Messages.clear();
+    minute->setFocus();
+    Retape(minute, "30");
+    QTest::keyClick(minute, Qt::Key_Tab);
+    EXPECT_TRUE(Messages.Messages.empty()) << "no message at each digit";
+    const std::string sansJoueur = "Minute 30 sans joueur";
+
+    // Save warns before it writes (then tells the save is done).
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    ASSERT_EQ(Messages.Messages.size(), 2u);
+    EXPECT_EQ(Messages.Messages[0].Texte.find(sansJoueur), 0u) << Messages.Messages[0].Texte;
+    EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3520)), std::string::npos);
+    // Another match, another page: the user stays on it.
+    for (const std::function<void()>& sortie : std::initializer_list<std::function<void()>>{
+             [this] { Page->UpDown1Click(1); }, [this] { Fenetre->ExecuteCommande(Commande::ClassementGeneral); }}) {
+        Messages.Messages.clear();
+        sortie();
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        EXPECT_EQ(Messages.Messages[0].Texte.find(sansJoueur), 0u) << Messages.Messages[0].Texte;
+        EXPECT_EQ(Fenetre->GetPageCourante(), Page);
+        EXPECT_EQ(Page->c_EqExterieur->Text(), "Angleterre");
+    }
+    // Close asks whether to go without it: No stays.
+    Messages.Messages.clear();
+    Messages.Repond(ReponseMessage::Non);
+    Fenetre->ExecuteCommande(Commande::Fermer);
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3521)), std::string::npos) << Messages.Messages[0].Texte;
+    ASSERT_EQ(Fenetre->GetPageCourante(), Page);
+    EXPECT_EQ(minute->Text(), "30");
+
+    // A player on the row: the card is written with its minute.
+    Page->l_EquipeDomicile->SetItemIndex(0);
+    Page->LB1DblClick(1);
+    ASSERT_FALSE(Page->Carton(3, 0)->Text().empty());
+    const int gallois = Page->Carton(3, 0)->Numero();
+    Messages.Messages.clear();
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    EXPECT_EQ(Messages.Messages.size(), 1u) << "no warning: only the save done";
+    std::unique_ptr<TSaison> lue = Relue();
+    ASSERT_NE(lue, nullptr);
+    EXPECT_TRUE(Tient(Evenements(*lue, false, 1), gallois, 30));
+
+    // Rashford's 50' tag back to England's squad: the row shows no minute
+    // and the file two goals, as the page.
+    ASSERT_TRUE(Page->l_EquipeExterieur->OnDepot(Page->Carton(2, 0)));
+    EXPECT_TRUE(Page->Carton(2, 0)->Text().empty());
+    EXPECT_EQ(Page->Minute(2, 0)->Text(), "0");
+    EXPECT_TRUE(Page->SaisieRefusee().empty());
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    lue = Relue();
+    ASSERT_NE(lue, nullptr);
+    std::vector<std::pair<int, int>> restants{{Foden, 51}, {Rashford, 68}};
+    std::ranges::sort(restants);
+    EXPECT_EQ(Evenements(*lue, true, 2), restants);
+}
