@@ -220,9 +220,10 @@ TEST_F(CoupePrincipale, AScoreLeftWithTheCaretInItIsWrittenWithItsDecisionAndTou
         // The page's deferred destruction, after the season it showed.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(CompteurModification, 0) << "nothing changed the season once it was written or given up";
-        if (Fenetre->GetSaison() != nullptr)
+        if (Fenetre->GetSaison() != nullptr) {
             EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()))
                 << "the season is what was written";
+        }
         if (!r.Ecrit) {
             EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == archive);
             continue;
