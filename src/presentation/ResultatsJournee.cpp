@@ -485,8 +485,8 @@ void TResultatsJournee::EnregistrerJournee()
 
 void TResultatsJournee::FinitSaisie()
 {
-    // The day date first: it moves the day's matches, which the rows' own
-    // dates then move again, as leaving the picker before a row's edit would.
+    // Only the edit holding the caret can have something not taken yet: its
+    // work is done as leaving it would do it.
     if (DateJourEnCours)
         ValideDateJour(DatePicker);
     for (int i = 0; i < NbLignes(); ++i) {

@@ -159,7 +159,8 @@ public:
     void RendEquipeDeposee(int ligne, int cote);
     // In by-date mode, a team placed in the last row appends an empty row.
     void AjouterLigneSiDerniere(int ligne);
-    // Every team back to the list, every frame and score emptied.
+    // Every team back to the list, every frame and score emptied, each row's
+    // date the day's: the rows as the day will be read back.
     void ToutEffacer();
     // No row holds a team or a score: clearing would lose nothing.
     bool JourneeVide() const;
