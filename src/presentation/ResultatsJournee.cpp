@@ -530,7 +530,8 @@ void TResultatsJournee::Quitte()
 
 void TResultatsJournee::Rafraichit()
 {
-    if (!Modifiee)
+    // A day date picked and not taken yet is an entry too.
+    if (!Modifiee && !DateJourEnCours)
         CreerLignes();
 }
 

@@ -319,7 +319,12 @@ TEST_F(PageResultats, DatesStillInTheirBoxAreTakenByTheCommitAndNotAgainWhenLeft
     QTest::keyClicks(date, "10022024");
     page->ValideSaisieEnCours();
     EXPECT_EQ(c->GetDateMatch(1, 2), EncodeDateMatch(10, 2, 2024));
+    // Shown again (a restore) with the picker's date not taken yet: kept.
+    principale.Fond.show();
     page->bde_DateJour->setDate(QDate(2024, 2, 3));
+    page->hide();
+    page->show();
+    EXPECT_EQ(page->bde_DateJour->date(), QDate(2024, 2, 3));
     page->ValideSaisieEnCours();
     EXPECT_EQ(c->GetDateJournee(1), EncodeDateMatch(3, 2, 2024));
     EXPECT_EQ(c->GetDateMatch(1, 1), EncodeDateMatch(3, 2, 2024));
