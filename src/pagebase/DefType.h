@@ -134,6 +134,9 @@ public:
     static std::string TexteJournee(int Jour);
     // Commits an entry the user has half typed, before the page is left.
     virtual void ValideSaisieEnCours() {}
+    // The season is about to be freed under a page taken off screen: the
+    // page, and whatever of it keeps the season, let go of it.
+    virtual void LacheSaison() { Saison = nullptr; }
     // Asked after the commit by every road that leaves or replaces the page:
     // false keeps the user on it, told why (a value it cannot write).
     virtual bool PeutEtreQuittee() { return true; }

@@ -61,6 +61,17 @@ int QualifieBrut(const TInfoComp& m)
     return 2;
 }
 
+// What a match sheet records on the match itself, beside its events and line-ups.
+bool DetailSaisi(const TInfoComp& m)
+{
+    if (m.GetAffluence() > 0 || m.GetStade() != Aucun || m.GetNoteMatch() != 0 || !m.GetComment().empty())
+        return true;
+    for (int a = 1; a <= 3; ++a)
+        if (m.GetArbitre(a) >= 0 || m.GetNoteArbitreN(a) != 0)
+            return true;
+    return false;
+}
+
 void SupprimeEquipes(const std::vector<TListeDonnees*>& listes, uint16_t id)
 {
     for (TListeDonnees* l : listes)
@@ -294,6 +305,7 @@ void TResultatsJournee::AfficherJournee(bool depuisCompletion)
             l.SetTirsAuBut(t ? t->But1 : 0, t ? t->But2 : 0);
         }
         l.ScoreDecide.reset();
+        l.ScoreEnCours = false;
     }
 
     if (c->EstCoupe() && !score && !depuisCompletion && SurCompletion)
@@ -312,6 +324,7 @@ void TResultatsJournee::AfficherJournee(bool depuisCompletion)
                 AjouteLibre(Saison->GetNomEquipe(static_cast<uint16_t>(id)));
         }
     }
+    DateJourEnCours = false;
     Modifiee = false;
     Affiche();
 }
@@ -470,10 +483,37 @@ void TResultatsJournee::EnregistrerJournee()
     // `attente` frees the matches no row claimed, with everything recorded on them.
 }
 
+void TResultatsJournee::FinitSaisie()
+{
+    // Only the edit holding the caret can have something not taken yet: its
+    // work is done as leaving it would do it.
+    if (DateJourEnCours)
+        ValideDateJour(DatePicker);
+    for (int i = 0; i < NbLignes(); ++i) {
+        if (Lignes[i]->DateEnCours)
+            ValideDateMatch(i);
+        if (Lignes[i]->ScoreEnCours)
+            SortieScore(i, 1);
+    }
+}
+
 void TResultatsJournee::ValideSaisieEnCours()
 {
+    if (!Engagee)
+        FinitSaisie();
     if (Modifiee)
         EnregistrerJournee();
+    // From here the season holds the rows: an edit left now (the progress
+    // form or a question taking the focus) would change it behind the save.
+    Engagee = true;
+}
+
+void TResultatsJournee::LacheSaison()
+{
+    Saison = nullptr;
+    Champ = nullptr;
+    Modifiee = false;
+    Engagee = true;
 }
 
 void TResultatsJournee::Quitte()
@@ -490,7 +530,8 @@ void TResultatsJournee::Quitte()
 
 void TResultatsJournee::Rafraichit()
 {
-    if (!Modifiee)
+    // A day date picked and not taken yet is an entry too.
+    if (!Modifiee && !DateJourEnCours)
         CreerLignes();
 }
 
@@ -569,7 +610,9 @@ void TResultatsJournee::SetScore(int ligne, int cote, const std::string& texte)
 {
     if (TLigneResultat* l = GetLigne(ligne); l && (cote == 0 || cote == 1) && l->Score[cote] != texte) {
         l->Score[cote] = texte;
+        l->ScoreEnCours = true;
         Modifiee = true;
+        Engagee = false;
     }
 }
 
@@ -577,14 +620,33 @@ void TResultatsJournee::SetDate(int ligne, const std::string& texte)
 {
     if (TLigneResultat* l = GetLigne(ligne); l && l->Date != texte) {
         l->Date = texte;
+        l->DateEnCours = true;
         Modifiee = true;
+        Engagee = false;
     }
 }
 
 void TResultatsJournee::SortieScore(int ligne, int cote)
 {
-    if (GetLigne(ligne) && SurSortieScore)
+    TLigneResultat* l = GetLigne(ligne);
+    if (!l || Engagee)
+        return;
+    l->ScoreEnCours = false;
+    if (SurSortieScore)
         SurSortieScore(ligne, cote);
+}
+
+void TResultatsJournee::SortieDate(int ligne, const std::string& texte)
+{
+    SetDate(ligne, texte);
+    if (!Engagee)
+        ValideDateMatch(ligne);
+}
+
+void TResultatsJournee::SortieDateJour(TDateMatch date)
+{
+    if (!Engagee)
+        ValideDateJour(date);
 }
 
 bool TResultatsJournee::ScoreEditable(int ligne) const
@@ -596,9 +658,10 @@ bool TResultatsJournee::ScoreEditable(int ligne) const
 bool TResultatsJournee::ValideDateMatch(int ligne)
 {
     TDonneesChampionnat* c = ChampionnatValide();
-    const TLigneResultat* l = GetLigne(ligne);
+    TLigneResultat* l = GetLigne(ligne);
     if (!c || !l || !l->AvecDate)
         return false;
+    l->DateEnCours = false;
     TInfoComp* m = c->GetMatch(Jour, ligne + 1);
     if (!m)
         return false;
@@ -620,6 +683,7 @@ bool TResultatsJournee::ValideDateMatch(int ligne)
 void TResultatsJournee::ValideDateJour(TDateMatch date)
 {
     DatePicker = date;
+    DateJourEnCours = false;
     TDonneesChampionnat* c = ChampionnatValide();
     if (ModeParDate || !c || Jour < 1 || date == c->GetDateJournee(Jour))
         return;
@@ -637,6 +701,10 @@ void TResultatsJournee::ChangeDateJour(TDateMatch date)
     ChangementPicker = true;
     DatePicker = date;
     TDonneesChampionnat* c = ChampionnatValide();
+    if (!ModeParDate) {
+        DateJourEnCours = c && Jour >= 1 && date != c->GetDateJournee(Jour);
+        Engagee = false;
+    }
     if (ModeParDate && c && date != c->GetDateJournee(Jour)) {
         EnregistrerJournee();
         const int jour = c->GetJournees().NumeroJourneeDate(date);
@@ -776,13 +844,25 @@ void TResultatsJournee::AjouterLigneSiDerniere(int ligne)
 
 void TResultatsJournee::ToutEffacer()
 {
+    // The rows show what the day will hold: no match, so no shoot-out, no
+    // result kind, and on a row's date the day's, as the file gives it back.
     for (const auto& l : Lignes) {
         for (int cote = 0; cote < 2; ++cote) {
             AjouteLibre(l->Equipe[cote]);
             l->Equipe[cote].clear();
             l->Score[cote].clear();
         }
+        l->SetTirsAuBut(0, 0);
+        l->Qualifie = 2;
+        l->TypeResultat = TLigneResultat::Normal;
+        l->ScoreDecide.reset();
+        l->ScoreEnCours = false;
+        if (l->AvecDate) {
+            l->Date = DateMatchToStr(DatePicker);
+            l->DateEnCours = false;
+        }
     }
+    Engagee = false;
     Modifiee = true;
     Affiche();
 }
@@ -805,8 +885,7 @@ bool TResultatsJournee::FeuillesRemplies() const
         if (l->Nombre() > 0)
             return true;
     for (const TInfoComp* m : MatchsJour(*c, Jour))
-        if (m->GetAffluence() > 0 || m->GetStade() != Aucun || m->GetNoteMatch() != 0 || m->GetArbitre(1) >= 0 ||
-            m->GetArbitre(2) >= 0 || m->GetArbitre(3) >= 0)
+        if (DetailSaisi(*m))
             return true;
     for (int p = 0; p < c->GetNbEquipe(); ++p)
         if (c->CompoSaisie(Jour, p) || c->NotesSaisies(Jour, p))

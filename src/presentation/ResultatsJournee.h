@@ -40,6 +40,9 @@ struct TLigneResultat {
     // The score texts the cup decision last ran for: it runs once per change
     // of the score, however often the edit loses the focus.
     std::optional<std::array<std::string, 2>> ScoreDecide;
+    // Typed and its edit not left yet: the commit does what leaving it would.
+    bool ScoreEnCours = false;
+    bool DateEnCours = false;
     // 0 home, 1 away, 2 none.
     uint8_t Qualifie = 2;
     uint8_t TypeResultat = Normal;
@@ -70,8 +73,13 @@ public:
     void AfficherJournee(bool depuisCompletion = false);
     // Writes the rows into the day they were loaded from.
     void EnregistrerJournee();
-    // The main window's commit: the rows are written when the user edited them.
+    // The main window's commit (a save, a close, another page): what the
+    // edit under way holds is finished as leaving it would (the cup decision,
+    // a date), then the rows are written when the user edited them. Leaving
+    // an edit afterwards changes nothing until something is typed again.
     void ValideSaisieEnCours();
+    // The season is about to be freed: nothing of the page reaches it again.
+    void LacheSaison();
     // When the page goes: an edited day is written (and reordered when played);
     // an unedited one writes nothing.
     void Quitte();
@@ -122,6 +130,10 @@ public:
     void SetDate(int ligne, const std::string& texte);
     // A score edit was left: the cup decision hook runs.
     void SortieScore(int ligne, int cote);
+    // A row's date edit was left holding `texte`: the match moves to that date.
+    void SortieDate(int ligne, const std::string& texte);
+    // The day date picker was left on `date` (outside by-date mode).
+    void SortieDateJour(TDateMatch date);
     // A score can be typed only when both teams of the row are placed.
     bool ScoreEditable(int ligne) const;
     // The per-match date of the row to the model; true when it moved the match.
@@ -147,12 +159,13 @@ public:
     void RendEquipeDeposee(int ligne, int cote);
     // In by-date mode, a team placed in the last row appends an empty row.
     void AjouterLigneSiDerniere(int ligne);
-    // Every team back to the list, every frame and score emptied.
+    // Every team back to the list, every frame and score emptied, each row's
+    // date the day's: the rows as the day will be read back.
     void ToutEffacer();
     // No row holds a team or a score: clearing would lose nothing.
     bool JourneeVide() const;
     // The match sheets of the day hold an event, a line-up, a rating, a
-    // stadium, an attendance or a referee: what clearing the day takes too.
+    // stadium, an attendance, a referee or a comment: what clearing the day takes too.
     bool FeuillesRemplies() const;
     // The "clear all" button: nothing typed on the day comes back once it is
     // cleared, so a day holding a pairing or a score is cleared only when the
@@ -200,6 +213,7 @@ private:
     TDonneesChampionnat* ChampionnatValide() const;
     int NbLignesJournee() const;
     void NouvelleLigne();
+    void FinitSaisie();
     void VideLignes() { Lignes.clear(); }
     void AjouteLibre(const std::string& nom);
     void RetireLibre(const std::string& nom);
@@ -218,7 +232,11 @@ private:
     bool ChangementPicker = false;
     TDateMatch DatePicker = 0;
     TDateMatch DateJour = 0;
+    // The picker moved and was not left yet.
+    bool DateJourEnCours = false;
     bool Modifiee = false;
+    // Committed, and nothing typed since.
+    bool Engagee = false;
 };
 
 // "dd/mm/yyyy": day (characters 1-2), month (4-5) and year (7-10), each 0 when not a number.

@@ -728,7 +728,7 @@ void Tf_Principale::RemplaceSaison(std::unique_ptr<TSaison> saison)
     LiberePagesGardees(true);
     for (auto& page : FPagesALiberer)
         if (page)
-            page->Saison = nullptr;
+            page->LacheSaison();
     VideHistorique();
     FSelections = {-1, -1, -1};
     FCommandeCourante = 0;
@@ -1116,7 +1116,8 @@ void Tf_Principale::LiberePagesGardees(bool toutes)
         if (!page)
             continue;
         if (toutes || page->close()) {
-            page->Saison = toutes ? nullptr : page->Saison;
+            if (toutes)
+                page->LacheSaison();
             LiberePage(page);
         } else {
             restent.push_back(page);

@@ -266,6 +266,21 @@ void Tf_Composition::NumeroCompoExit(int cote, int s)
         Composition()->ValideNumero(cote, s, Boite(cote, s)->Text());
 }
 
+void Tf_Composition::ValideSaisieEnCours()
+{
+    // Only leaving a shirt-number box reads it: one still holding a number
+    // typed is read first, or the commit would leave it for a later exit.
+    const TCompositionMatch* compo = Composition();
+    for (int cote = 1; compo && cote <= 2; ++cote)
+        for (int s = 1; s <= TCompositionMatch::NbPlaces; ++s) {
+            const TEditRond* b = Boite(cote, s);
+            const TCompositionMatch::TPlace* p = compo->GetPlace(cote, s);
+            if (b && p && !TCompositionMatch::EstSortant(s) && b->Text() != p->Boite)
+                NumeroCompoExit(cote, s);
+        }
+    Tf_InfoMatchCadre::ValideSaisieEnCours();
+}
+
 void Tf_Composition::NumeroCompoKeyPressEntree(int cote, int s)
 {
     TEditRond* b = Boite(cote, s);

@@ -18,6 +18,7 @@ public:
 
     void CreeControles();
     void AfficheMatch();
+    void ValideSaisieEnCours() override;
     void fc_InfoMatchResize() override;
     void FondEquipeDomicileresize();
     void FondEquipeExterieurresize();

@@ -319,6 +319,13 @@ void Tf_Resultats::ValideSaisieEnCours()
         FJournee->ValideSaisieEnCours();
 }
 
+void Tf_Resultats::LacheSaison()
+{
+    TFootForm::LacheSaison();
+    if (FJournee)
+        FJournee->LacheSaison();
+}
+
 void Tf_Resultats::showEvent(QShowEvent* event)
 {
     TFootForm::showEvent(event);
@@ -737,7 +744,7 @@ void Tf_Resultats::e_DateJourExit()
 {
     if (FEnAffichage || !FJournee)
         return;
-    FJournee->ValideDateJour(VersDateMatch(bde_DateJour->date()));
+    FJournee->SortieDateJour(VersDateMatch(bde_DateJour->date()));
 }
 
 void Tf_Resultats::l_EquipeDblClick()
@@ -833,8 +840,7 @@ void Tf_Resultats::DateMatchExit(int ligne)
 {
     if (!FJournee || FEnAffichage || ligne >= NbLignes() || !FLignes[ligne].Date)
         return;
-    FJournee->SetDate(ligne, FLignes[ligne].Date->displayText().toStdString());
-    FJournee->ValideDateMatch(ligne);
+    FJournee->SortieDate(ligne, FLignes[ligne].Date->displayText().toStdString());
 }
 
 void Tf_Resultats::ScoreExit(int ligne, int cote)

@@ -765,6 +765,26 @@ TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
     EXPECT_NE(Messages.Messages[0].Texte.find("Minute 135"), std::string::npos) << Messages.Messages[0].Texte;
 }
 
+// A shirt number typed with the caret left in its box: the save's commit
+// reads it as leaving the box would, so the player it names is written.
+TEST_F(FeuillesPrincipale, AShirtNumberStillInItsBoxIsPlacedBeforeTheSave)
+{
+    DemarreSurArchive();
+    if (HasFatalFailure())
+        return;
+    TJoueur* petit = Fenetre->GetSaison()->Joueurs().ChercheId(12);
+    ASSERT_NE(petit, nullptr);
+    petit->Maillot = 7;
+    auto* page = PageDe<Tf_Composition>(15);
+    ASSERT_NE(page, nullptr);
+    QTest::keyClicks(page->Boite(1, 1), "7");
+    Fenetre->ExecuteCommande(7);
+    EXPECT_EQ(page->Cadre(1, 1)->Text(), "Petit");
+    EXPECT_EQ(CompteurModification, 0);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    EXPECT_EQ(Fenetre->GetSaison()->GetChampionnat(1)->GetCompoMatch(1, 0, 1), 12);
+}
+
 TEST_F(FeuillesPrincipale, SubstitutionMinutesBeyondTheirByteAreRefusedAsTypedAndTheSeasonKeepsWhatWasTyped)
 {
     DemarreSurArchive();

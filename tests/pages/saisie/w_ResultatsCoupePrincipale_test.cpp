@@ -8,8 +8,10 @@
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
+#include "pagebase/Commande.h"
 #include "pages/saisie/w_Penaltys.h"
 #include "support/SaisonExemple.h"
+#include "support/TestSupport.h"
 #include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
 
@@ -33,12 +35,20 @@ class CoupePrincipale : public testsupport::FenetreSurArchive {
 protected:
     std::unique_ptr<TSaisonFootball> SaisonArchivee() const override { return testsupport::CreeSaisonComplete(); }
 
-    // The archive opened in the window, the cup chosen and its results page shown.
-    Tf_Resultats* OuvreCoupe()
+    // The archive opened in the window, the cup chosen and its results page
+    // shown; `active`: in the window shown and active, as the user has it.
+    Tf_Resultats* OuvreCoupe(bool active = false)
     {
         DemarreSurArchive();
         if (HasFatalFailure())
             return nullptr;
+        if (active) {
+            Fenetre->show();
+            // The first activation's work done before the page opens, as at start.
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(Fenetre.get());
+            EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Fenetre.get(); }));
+        }
         Fenetre->SelectionneChampionnat(2, nullptr, true, false);
         EXPECT_EQ(Fenetre->GetSaison()->GetChampCourant()->CodeChamp, 2);
         EXPECT_TRUE(Fenetre->ExecuteCommande(13));
@@ -52,6 +62,13 @@ protected:
         while (!edit->Text().empty())
             QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, texte);
+    }
+    // Types into an edit of the active window and leaves the caret in it.
+    static void TapeEtReste(TEditRond* edit, const char* texte)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), edit) << QApplication::activeWindow();
+        Tape(edit, texte);
     }
     // Types a row's score and leaves its second edit.
     static void Saisit(Tf_Resultats& page, int ligne, const char* s1, const char* s2)
@@ -174,6 +191,54 @@ TEST_F(CoupePrincipale, TheShootOutIsAskedOnceThoughTheEditLosesTheFocusToIt)
     EXPECT_EQ(tirs->But1, 5);
     EXPECT_EQ(tirs->But2, 4);
     EXPECT_EQ(Journee(2), (Paires{{Lens, Brest}}));
+}
+
+// Brest 2 - 0 Metz typed 2 - 19, the caret left in Metz's box: whether the
+// page is committed by a save or by closing the file, the decision is part of
+// what is written, and the box left afterwards (the progress form or the
+// question taking the focus, the page taken off screen and freed after its
+// season) touches nothing.
+TEST_F(CoupePrincipale, AScoreLeftWithTheCaretInItIsWrittenWithItsDecisionAndTouchedNoMore)
+{
+    const std::string archive = testsupport::ReadWholeFile(Fichier);
+    struct TRoute {
+        const char* Nom;
+        int Commande;
+        uint16_t Reponse;
+        bool Ecrit;
+    };
+    for (const TRoute& r : {TRoute{"save", Commande::Enregistrer, ReponseMessage::Ok, true},
+                            TRoute{"close, yes", Commande::Fermer, ReponseMessage::Oui, true},
+                            TRoute{"close, no", Commande::Fermer, ReponseMessage::Non, false}}) {
+        SCOPED_TRACE(r.Nom);
+        testsupport::WriteWholeFile(Fichier, archive);
+        Tf_Resultats* page = OuvreCoupe(true);
+        ASSERT_NE(page, nullptr);
+        TapeEtReste(page->Ligne(1).Score[1], "19");
+        Messages.Repond(r.Reponse);
+        Fenetre->ExecuteCommande(r.Commande);
+        // The page's deferred destruction, after the season it showed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(CompteurModification, 0) << "nothing changed the season once it was written or given up";
+        if (Fenetre->GetSaison() != nullptr) {
+            EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()))
+                << "the season is what was written";
+        }
+        if (!r.Ecrit) {
+            EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == archive);
+            continue;
+        }
+        const std::string premiere = testsupport::ReadWholeFile(Fichier);
+        ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+        const TInfoComp* m = Coupe().GetJournee(1)->GetMatchEquipes(Brest, Metz);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->GetScore(0), 2) << "Brest no longer go through";
+        EXPECT_EQ(m->GetScore(1), 19 | 0x8000) << "Metz do";
+        EXPECT_EQ(Journee(2), (Paires{{Lens, Metz}}));
+        CompteurModification = 1;
+        Fenetre->ExecuteCommande(Commande::Enregistrer);
+        EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == premiere) << "the file read back is written the same";
+    }
 }
 
 TEST_F(CoupePrincipale, ShowingTheCupsDaysLeavesTheDocumentUnmodified)

@@ -6,6 +6,7 @@
 
 #include "pages/saisie/w_Resultats.h"
 
+#include "base/oTraducteur.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
@@ -16,10 +17,14 @@
 #include "support/TestSupport.h"
 #include "support_ui/FenetreSurArchive.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +71,30 @@ protected:
         EXPECT_TRUE(seconde == premiere) << "a second save of the reopened season gives other bytes";
     }
     const TDonneesChampionnat& Champ() const { return *Fenetre->GetSaison()->GetChampionnat(1); }
+    // The date each row of the page shows.
+    static std::vector<std::string> DatesMontrees(const Tf_Resultats& page)
+    {
+        std::vector<std::string> dates;
+        for (int i = 0; i < page.NbLignes(); ++i)
+            dates.push_back(page.Ligne(i).Date ? page.Ligne(i).Date->text().toStdString() : std::string());
+        return dates;
+    }
+};
+
+// The same days with a date per match: day 1's two matches on the 5th and the
+// 6th, the day itself on the 4th, and nothing on their sheets but a comment.
+class SauvegardeJourneeDatee : public SauvegardeJournee {
+protected:
+    std::unique_ptr<TSaisonFootball> SaisonArchivee() const override
+    {
+        auto s = SauvegardeJournee::SaisonArchivee();
+        TDonneesChampionnat* c = s->GetChampionnat(1);
+        c->SetOption(11, 1 | 4);
+        c->DeplaceMatchDate(1, 1, EncodeDateMatch(5, 9, 2024));
+        c->DeplaceMatchDate(1, 2, EncodeDateMatch(6, 9, 2024));
+        c->SetCommentaireMatch(1, 0, 1, "Beau match");
+        return s;
+    }
 };
 
 } // namespace
@@ -138,4 +167,31 @@ TEST_F(SauvegardeJournee, MatchesTheCompletionAddsToADatedDayKeepTheirDate)
     RelitEtResauve(premiere);
     EXPECT_EQ(Champ().GetJournee(6)->NbMatch(), 2);
     EXPECT_EQ(Champ().GetDateMatch(6, 2), EncodeDateMatch(24, 9, 2024));
+}
+
+// "Tout effacer" on a day whose sheets hold only a comment names the comments
+// among what goes; after Yes each row shows the date the file gives it back.
+TEST_F(SauvegardeJourneeDatee, ClearingADayNamesItsCommentsAndShowsTheDatesTheFileKeeps)
+{
+    DemarreSurArchive();
+    if (HasFatalFailure())
+        return;
+    auto* page = PageDe<Tf_Resultats>(13);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(DatesMontrees(*page), (std::vector<std::string>{"05/09/2024", "06/09/2024"}));
+
+    Messages.Repond(ReponseMessage::Oui);
+    page->BoutonCopie1->Click();
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, Traduit(3550));
+    EXPECT_NE(Messages.Messages[0].Texte.find("commentaires"), std::string::npos);
+    const std::vector<std::string> montrees = DatesMontrees(*page);
+    EXPECT_EQ(montrees, (std::vector<std::string>{"04/09/2024", "04/09/2024"}));
+
+    const std::string premiere = Sauve();
+    EXPECT_TRUE(Champ().GetCommentaireMatch(1, 0, 1).empty());
+    RelitEtResauve(premiere);
+    page = PageDe<Tf_Resultats>(13);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(DatesMontrees(*page), montrees);
 }

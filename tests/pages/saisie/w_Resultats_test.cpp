@@ -295,3 +295,43 @@ TEST_F(PageResultats, UneditedPageWritesNothingWhenDestroyed)
     EXPECT_EQ(c->GetValeurMatch(1, 2), 4);
     EXPECT_EQ(principale.NbModifications, 0);
 }
+
+// A date typed with the caret left in its box is part of the entry the commit
+// finishes, as leaving the box would; the box left afterwards (the progress
+// form or a question taking the focus) changes the season no more.
+TEST_F(PageResultats, DatesStillInTheirBoxAreTakenByTheCommitAndNotAgainWhenLeft)
+{
+    auto saison = SaisonQuatre();
+    TDonneesChampionnat* c = saison->GetChampionnat(1);
+    c->SetOption(11, 1 | 4);
+    DateJours(*c);
+    c->AjouteMatch(1, 0, 1, -1, 1, 0);
+    c->AjouteMatch(1, 2, 3, -1, X, X);
+    testsupport::TFaussePrincipale principale(std::move(saison));
+    principale.Fond.resize(800, 500);
+    Tf_Resultats* page = Ouvre(principale);
+    ASSERT_NE(page, nullptr);
+    QLineEdit* date = page->Ligne(1).Date;
+    ASSERT_NE(date, nullptr);
+    ASSERT_EQ(date->text().toStdString(), "01/02/2024");
+
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, "10022024");
+    page->ValideSaisieEnCours();
+    EXPECT_EQ(c->GetDateMatch(1, 2), EncodeDateMatch(10, 2, 2024));
+    // Shown again (a restore) with the picker's date not taken yet: kept.
+    principale.Fond.show();
+    page->bde_DateJour->setDate(QDate(2024, 2, 3));
+    page->hide();
+    page->show();
+    EXPECT_EQ(page->bde_DateJour->date(), QDate(2024, 2, 3));
+    page->ValideSaisieEnCours();
+    EXPECT_EQ(c->GetDateJournee(1), EncodeDateMatch(3, 2, 2024));
+    EXPECT_EQ(c->GetDateMatch(1, 1), EncodeDateMatch(3, 2, 2024));
+
+    const int notices = principale.NbModifications;
+    page->e_DateJourExit();
+    page->DateMatchExit(1);
+    EXPECT_EQ(principale.NbModifications, notices);
+    EXPECT_EQ(c->GetDateJournee(1), EncodeDateMatch(3, 2, 2024));
+}
