@@ -86,7 +86,9 @@ QScrollBar* TEditeur::Barre()
 
 void TEditeur::Repeint()
 {
+    // Rewritten lines are another text: it is read from its first line.
     BarreAJour_ = false;
+    Barre_->setValue(0);
     update();
 }
 

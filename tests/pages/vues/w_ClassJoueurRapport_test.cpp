@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,6 +147,32 @@ TEST_P(RapportClassJoueur, ChaqueNomSeLitDansSonRapport)
     EXPECT_GE(defilants, 1) << "the one-goal scorers outgrow the report beside the grid at 800 x 600";
     for (const std::string& d : defauts)
         ADD_FAILURE() << d;
+}
+
+// Scrolled to its end, the scorers' report gives way to the cautioned
+// players' and comes back: it is read again from its first line.
+TEST_P(RapportClassJoueur, UnRapportReecritSOuvreEnHaut)
+{
+    auto montre = [&](int code) {
+        (*CommandePage(code))(Principale, code, -1, 0);
+        auto* page = dynamic_cast<Tf_ClassJoueur*>(Principale.GetPageCourante());
+        EXPECT_NE(page, nullptr);
+        if (page != nullptr)
+            page->resize(524, 511);
+        return page;
+    };
+    Tf_ClassJoueur* page = montre(66);
+    ASSERT_NE(page, nullptr);
+    TEditeur* defilant = nullptr;
+    for (TEditeur* e : {page->Editeur1, page->Editeur2})
+        if (e->isVisible() && !e->Barre()->isHidden())
+            defilant = e;
+    ASSERT_NE(defilant, nullptr) << "the one-goal scorers outgrow their report at 800 x 600";
+    QTest::keyClick(defilant, Qt::Key_End);
+    ASSERT_GT(defilant->Barre()->value(), 0);
+    montre(67);
+    montre(66);
+    EXPECT_EQ(defilant->Barre()->value(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, RapportClassJoueur, ::testing::Values("Textefr.txt", "Texteen.txt"));
