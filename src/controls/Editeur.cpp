@@ -143,12 +143,6 @@ void TEditeur::AppliqueHauteur(int Hauteur)
         resize(width(), Hauteur);
 }
 
-void TEditeur::ImprimeSur(QPainter& Painter, const QRect& Page, int Dpi)
-{
-    TPapierQt Papier(Painter, Page, Dpi, font(), PointsImpressionRapport);
-    Dessine(Papier.Canevas, Papier.Zone, true);
-}
-
 void TEditeur::Imprime()
 {
     // A report longer than the page goes on over further pages, rows whole on each.
