@@ -874,17 +874,19 @@ int TModeleGrille::HauteurContenu() const
 
 namespace {
 
-// The room a cell keeps clear on each side of its text, as a fraction of
-// the cell's side (its width, or its height): one thirtieth.
-struct TFractionCote {
+struct TFraction {
     int Numerateur;
     int Denominateur;
 };
-constexpr TFractionCote MargeSurCote{1, 30};
+// The room a cell keeps clear on each side of its text, as a fraction of
+// the cell's side (its width, or its height): one thirtieth.
+constexpr TFraction MargeSurCote{1, 30};
 // Between a cell's picture and its text.
 constexpr int EcartImage = 5;
 // Between the end of a bar and the figures beside it.
 constexpr int EcartBarre = 3;
+// The least part of a cell the bars beside its figures keep.
+constexpr TFraction PartBarresACote{1, 3};
 
 int MargeCellule(int Cote)
 {
@@ -973,17 +975,22 @@ void TModeleGrille::DessineCellule(TCanevas& Canevas, int ACol, int ARow, const 
 
     // 2. Bar. A figure drawn over a bar's end is half hidden: the figures of
     // a column of bars stand at the right end of its cells (step 6), and the
-    // bars grow in the room they leave.
-    const bool Barres = Col.CouleurBarre1 != 0 && !Fixe;
-    if (Barres) {
+    // bars grow in the room they leave, while that room is wide enough to
+    // tell amounts apart; figures wider than that leave the bars the whole
+    // cell, under them.
+    bool BarresACote = false;
+    if (Col.CouleurBarre1 != 0 && !Fixe) {
+        const int Chiffres = MargeCellule(W) + LargeurChiffres(Canevas, *this, ACol) + EcartBarre;
+        const int MargeDroite = std::max(Col.MargesBarre[2], Chiffres);
+        BarresACote =
+            (W - Col.MargesBarre[0] - MargeDroite) * PartBarresACote.Denominateur >= W * PartBarresACote.Numerateur;
         int Max = GetMaxBarre(ACol);
         int Valeur = Montant(Texte);
-        const int Chiffres = MargeCellule(W) + LargeurChiffres(Canevas, *this, ACol) + EcartBarre;
         if (Max > 0 && Valeur > 0)
-            DessineDegrade(
-                Canevas, R,
-                {Col.MargesBarre[0], Col.MargesBarre[1], std::max(Col.MargesBarre[2], Chiffres), Col.MargesBarre[3]},
-                false, Col.CouleurBarre2, Col.CouleurBarre1, Valeur, Max);
+            DessineDegrade(Canevas, R,
+                           {Col.MargesBarre[0], Col.MargesBarre[1], BarresACote ? MargeDroite : Col.MargesBarre[2],
+                            Col.MargesBarre[3]},
+                           false, Col.CouleurBarre2, Col.CouleurBarre1, Valeur, Max);
     }
 
     // 3. Lines.
@@ -1055,7 +1062,7 @@ void TModeleGrille::DessineCellule(TCanevas& Canevas, int ACol, int ARow, const 
     }
 
     // 6. Text position.
-    uint8_t AlignH = Barres ? 2 : O ? O->AlignementH : 0;
+    uint8_t AlignH = BarresACote ? 2 : O ? O->AlignementH : 0;
     uint8_t AlignV = O ? O->AlignementV : 1;
     int Xt;
     if (AlignH == 1)
