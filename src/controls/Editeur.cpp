@@ -86,7 +86,9 @@ QScrollBar* TEditeur::Barre()
 
 void TEditeur::Repeint()
 {
+    // Rewritten lines are another text: it is read from its first line.
     BarreAJour_ = false;
+    Barre_->setValue(0);
     update();
 }
 
@@ -139,12 +141,6 @@ void TEditeur::AppliqueHauteur(int Hauteur)
 {
     if (Hauteur != height())
         resize(width(), Hauteur);
-}
-
-void TEditeur::ImprimeSur(QPainter& Painter, const QRect& Page, int Dpi)
-{
-    TPapierQt Papier(Painter, Page, Dpi, font(), PointsImpressionRapport);
-    Dessine(Papier.Canevas, Papier.Zone, true);
 }
 
 void TEditeur::Imprime()

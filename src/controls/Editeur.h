@@ -30,7 +30,6 @@ public:
     int GetHaut() const override { return y(); }
 
     void Imprime();
-    void ImprimeSur(QPainter& Painter, const QRect& Page, int Dpi);
 
     // A report with more rows than its box shows them through a scroll bar
     // (and the wheel, and the arrow and page keys once clicked); Barre()'s

@@ -106,6 +106,28 @@ private:
     QRect FCible;
 };
 
+// A button narrower than its two ends and one middle copy keeps only the rest
+// of its width after that copy for its right end, a flat edge under the ends'
+// width: the end is laid again over its last columns, down the whole height.
+// Narrower than both ends, each end keeps its outer half.
+void PoseBoutDroit(TPlan& plan, QSize bitmap, const TMarge& marge, QSize cible, int basMilieu)
+{
+    const int W = bitmap.width();
+    const int H = bitmap.height();
+    const int w = cible.width();
+    const int t = marge.Top();
+    const int ch = H - t - marge.Bottom();
+    const int bout = std::min<int>(marge.Right(), w / 2);
+    const int x = w - bout;
+    if (t > 0)
+        plan.Copie(W - bout, 0, W, t, x, 0);
+    for (int y = t; y < basMilieu; y += ch)
+        plan.Copie(W - bout, t, W, t + ch, x, y);
+    const int hb = cible.height() - basMilieu;
+    if (marge.Bottom() > 0 && hb > 0)
+        plan.Copie(W - bout, H - hb, W, H, x, basMilieu);
+}
+
 } // namespace
 
 std::vector<TCopieMotif> PlanMotif(QSize bitmap, const TMarge& marge, QSize cible, bool bouton)
@@ -171,6 +193,8 @@ std::vector<TCopieMotif> PlanMotif(QSize bitmap, const TMarge& marge, QSize cibl
         if (reste > 0)
             for (int j = 0; j <= ny; ++j)
                 plan.Copie(W - reste, t, W, t + ch, xr, t + j * ch);
+        if (bouton && reste < r)
+            PoseBoutDroit(plan, bitmap, marge, cible, yb);
     }
     return std::move(plan.FCopies);
 }

@@ -52,7 +52,8 @@ struct TCopieMotif {
 };
 
 // The copies that lay a W x H skin bitmap with its margins over a w x h
-// control. A button lays at least one middle copy even where it does not fit.
+// control. A button lays at least one middle copy even where it does not fit,
+// and both its ends at every width.
 // Margins that leave no middle band tile the whole bitmap, as empty ones do.
 std::vector<TCopieMotif> PlanMotif(QSize bitmap, const TMarge& marge, QSize cible, bool bouton);
 void DessineMotif(QPainter& canvas, const QImage& bitmap, const TMarge& marge, QSize cible, bool bouton);

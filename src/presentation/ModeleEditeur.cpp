@@ -344,6 +344,14 @@ int TModeleEditeur::Dessine(TCanevas& Canevas, const TRect& R, bool Impression, 
                 std::string C = CaractereVersTexte(M.Texte[static_cast<size_t>(I)]);
                 if (L->Fixe && I > 0 && M.Texte[static_cast<size_t>(I - 1)] == U' ')
                     X = R.Left + Marge + PasCaractere * I;
+                // Characters measured one by one add up wider than the text they
+                // make (rounding, kerning): each goes where the text draws it,
+                // the end of the text through it less its own width. Where the
+                // text before it ends would leave a kerned letter (the "o" of
+                // "To") out of its place, over the next one.
+                if (!L->Fixe)
+                    X = Depart + Page.LargeurDe(std::u32string_view(M.Texte).substr(0, static_cast<size_t>(I) + 1)) -
+                        Page.LargeurDe(std::u32string_view(M.Texte).substr(static_cast<size_t>(I), 1)) + Etale;
                 Police.Couleur = Impression ? 0 : CouleurCodeEditeur(M.Couleurs[static_cast<size_t>(I)]);
                 Canevas.SetPolice(Police);
                 Canevas.Texte(X, Y, C);
@@ -355,10 +363,8 @@ int TModeleEditeur::Dessine(TCanevas& Canevas, const TRect& R, bool Impression, 
                     Cumul %= N;
                 }
                 Etale += Ecart;
-                // Characters measured one by one add up wider than the text they
-                // make (rounding, kerning): each goes where the text before it ends.
-                X = L->Fixe ? X + PasCaractere + Ecart
-                            : Depart + Page.LargeurDe(std::u32string_view(M.Texte).substr(0, I + 1)) + Etale;
+                if (L->Fixe)
+                    X += PasCaractere + Ecart;
             }
         }
         Rangee += static_cast<int>(Morceaux.size());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 void CouleurLigne(int Ligne, TColor& Fond)
 {
@@ -873,14 +874,47 @@ int TModeleGrille::HauteurContenu() const
 
 namespace {
 
-// A cell keeps a thirtieth of its width (and height) clear on each side of its text.
-constexpr int PartMarge = 30;
+struct TFraction {
+    int Numerateur;
+    int Denominateur;
+};
+// The room a cell keeps clear on each side of its text, as a fraction of
+// the cell's side (its width, or its height): one thirtieth.
+constexpr TFraction MargeSurCote{1, 30};
 // Between a cell's picture and its text.
 constexpr int EcartImage = 5;
+// Between the end of a bar and the figures beside it.
+constexpr int EcartBarre = 3;
+// The least part of a cell the bars beside its figures keep.
+constexpr TFraction PartBarresACote{1, 3};
 
 int MargeCellule(int Cote)
 {
-    return Cote / PartMarge;
+    return Cote * MargeSurCote.Numerateur / MargeSurCote.Denominateur;
+}
+
+// The room the figures of a column of bars take at the right end of its
+// cells: its widest text, measured in bold, the wider. The longest texts in
+// characters are the widest but for a narrower sign or two: only they are
+// measured, once each.
+int LargeurChiffres(TCanevas& Canevas, const TModeleGrille& Grille, int ACol)
+{
+    size_t Plus = 0;
+    for (int R = Grille.GetFixedRows(); R < Grille.GetRowCount(); ++R)
+        Plus = std::max(Plus, LongueurCaracteres(Grille.GetTexte(ACol, R)));
+    const TPolice Police = Canevas.GetPolice();
+    TPolice Grasse = Police;
+    Grasse.Gras = true;
+    Canevas.SetPolice(Grasse);
+    std::set<std::string> Mesures;
+    int Largeur = 0;
+    for (int R = Grille.GetFixedRows(); R < Grille.GetRowCount(); ++R) {
+        const std::string& Texte = Grille.GetTexte(ACol, R);
+        if (LongueurCaracteres(Texte) == Plus && Mesures.insert(Texte).second)
+            Largeur = std::max(Largeur, Canevas.LargeurTexte(Texte));
+    }
+    Canevas.SetPolice(Police);
+    return Largeur;
 }
 
 // On paper a row can be lower than the font (many rows on one sheet) and a
@@ -939,12 +973,23 @@ void TModeleGrille::DessineCellule(TCanevas& Canevas, int ACol, int ARow, const 
 
     const std::string& Texte = GetTexte(ACol, ARow);
 
-    // 2. Bar.
-    if (Col.CouleurBarre1 != 0) {
+    // 2. Bar. A figure drawn over a bar's end is half hidden: the figures of
+    // a column of bars stand at the right end of its cells (step 6), and the
+    // bars grow in the room they leave, while that room is wide enough to
+    // tell amounts apart; figures wider than that leave the bars the whole
+    // cell, under them.
+    bool BarresACote = false;
+    if (Col.CouleurBarre1 != 0 && !Fixe) {
+        const int Chiffres = MargeCellule(W) + LargeurChiffres(Canevas, *this, ACol) + EcartBarre;
+        const int MargeDroite = std::max(Col.MargesBarre[2], Chiffres);
+        BarresACote =
+            (W - Col.MargesBarre[0] - MargeDroite) * PartBarresACote.Denominateur >= W * PartBarresACote.Numerateur;
         int Max = GetMaxBarre(ACol);
         int Valeur = Montant(Texte);
         if (Max > 0 && Valeur > 0)
-            DessineDegrade(Canevas, R, {Col.MargesBarre[0], Col.MargesBarre[1], Col.MargesBarre[2], Col.MargesBarre[3]},
+            DessineDegrade(Canevas, R,
+                           {Col.MargesBarre[0], Col.MargesBarre[1], BarresACote ? MargeDroite : Col.MargesBarre[2],
+                            Col.MargesBarre[3]},
                            false, Col.CouleurBarre2, Col.CouleurBarre1, Valeur, Max);
     }
 
@@ -1017,7 +1062,7 @@ void TModeleGrille::DessineCellule(TCanevas& Canevas, int ACol, int ARow, const 
     }
 
     // 6. Text position.
-    uint8_t AlignH = O ? O->AlignementH : 0;
+    uint8_t AlignH = BarresACote ? 2 : O ? O->AlignementH : 0;
     uint8_t AlignV = O ? O->AlignementV : 1;
     int Xt;
     if (AlignH == 1)
@@ -1059,12 +1104,15 @@ void TModeleGrille::DessineCellule(TCanevas& Canevas, int ACol, int ARow, const 
 
 namespace {
 
-// The width a cell needs to print a text Tw wide between its two margins
-// (W - 2 * (W / PartMarge) >= Tw), with a few pixels for the printer's rounding.
+// The width a cell needs to print a text Tw wide between its two margins,
+// W - 2 * MargeCellule(W) >= Tw, that is W >= Tw * d / (d - 2 n) for a
+// margin of n / d of the side, with a few pixels for the printer's rounding.
 int LargeurPourTexte(int Tw)
 {
     constexpr int JeuArrondi = 8;
-    return Tw + Tw / (PartMarge / 2 - 1) + JeuArrondi;
+    const int n = MargeSurCote.Numerateur;
+    const int d = MargeSurCote.Denominateur;
+    return Tw * d / (d - 2 * n) + JeuArrondi;
 }
 
 // What each printed column needs for its widest text in the canvas's font, a

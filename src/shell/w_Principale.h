@@ -294,6 +294,8 @@ private:
     std::string FSite;
     std::string FDossierAide;
     std::string FNomCatalogue = "Championnat.fr";
+    // Where the last page went as HTML: the next is proposed there.
+    std::string FDossierHtml;
     int FIdTitre = 3;
     bool FPremiereActivation = true;
     // What this window installed for the whole program, to remove it again.

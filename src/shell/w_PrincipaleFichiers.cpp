@@ -16,6 +16,7 @@
 #include "pages/saisie/w_Validation.h"
 #include "platform/Bureau.h"
 #include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
 #include "presentation/Historique.h"
 #include "shell/MiseAJour.h"
 #include "shell/w_MessageMAJ.h"
@@ -636,10 +637,15 @@ bool Tf_Principale::ExportePageHtml()
         demande.Titre.erase(points);
     demande.Filtre = Traduit(TextePageHtml) + " (*.html; *.htm)|*.html;*.htm";
     demande.ExtensionDefaut = "html";
+    // As a printout: the page's own name, in the folder chosen last.
+    demande.DossierInitial = FDossierHtml.empty() ? DossierFichiersUtilisateur(FAppDir) : FDossierHtml;
+    if (const std::string page = NomDocument(FPageCourante->TitreDocument()); !page.empty())
+        demande.NomFichier = (std::filesystem::path(demande.DossierInitial) / (page + ".html")).string();
     const TReponseFichier reponse = Dialogues().EnregistreFichier(demande);
     if (!reponse.Ok || reponse.NomFichier.empty())
         return false;
     const std::string& nom = reponse.NomFichier;
+    FDossierHtml = std::filesystem::path(nom).parent_path().string();
     TCompteMessages messages;
     const bool ecrit = FPageCourante->ExporteHtml(nom);
     if (ecrit)

@@ -254,6 +254,10 @@ TEST(Dessin, PanneauxEtBoutonsCopiesRendus)
     carre->SetModele(dessin->Bouton1);
     carre->SetCaption("?");
     carre->setGeometry(300, 255, 30, 30);
+    auto* etroit = new TBoutonCopie(&page);
+    etroit->SetModele(dessin->BoutonOrange);
+    etroit->SetCaption("Valider");
+    etroit->setGeometry(335, 255, 80, 31);
     const QImage image = testsupport::RendPng(page, "panneaux_et_boutons");
     // The page blue fills where no panel lies, and a panel's middle is its own colour.
     EXPECT_EQ(image.pixelColor(205, 145), VersQColor(CouleursTheme::Fond));
@@ -543,6 +547,45 @@ TEST(Boutons, ResultatModalEntreeEtEchap)
     QTest::keyClick(cadre, Qt::Key_Return);
     EXPECT_EQ(forme.result(), 0) << "a button that cannot take the focus is not pressed";
     forme.hide();
+}
+
+TEST(Boutons, LesDeuxBoutsAToutesLesLargeurs)
+{
+    const QColor fond(0x20, 0x40, 0x80);
+    auto surFond = [&](const QImage& image) {
+        QImage resultat(image.size(), QImage::Format_ARGB32);
+        resultat.fill(fond);
+        QPainter(&resultat).drawImage(0, 0, image);
+        return resultat;
+    };
+    for (const char* nom : {"BoutonOrange", "Boutonorange2"}) {
+        const TBouton* modele = Dessin()->Bouton(nom);
+        for (const QImage* image : {&modele->BitmapUp(), &modele->BitmapDown()}) {
+            const QImage attendu = surFond(*image);
+            const int W = attendu.width();
+            const int H = attendu.height();
+            for (int largeur = 8; largeur <= 2 * W; ++largeur) {
+                SCOPED_TRACE(std::string(nom) + " " + std::to_string(largeur));
+                QImage rendu(largeur, H, QImage::Format_ARGB32);
+                rendu.fill(fond);
+                {
+                    QPainter p(&rendu);
+                    DessineBouton(p, rendu.size(), modele->BitmapUp(), modele->BitmapDown(), {}, modele->MargeMotif(),
+                                  image == &modele->BitmapDown(), false);
+                }
+                const int gauche = std::min<int>(modele->MargeMotif().Left(), (largeur + 1) / 2);
+                const int droite = std::min<int>(modele->MargeMotif().Right(), largeur / 2);
+                int differences = 0;
+                for (int y = 0; y < H; ++y) {
+                    for (int x = 0; x < gauche; ++x)
+                        differences += rendu.pixel(x, y) != attendu.pixel(x, y);
+                    for (int x = 0; x < droite; ++x)
+                        differences += rendu.pixel(largeur - droite + x, y) != attendu.pixel(W - droite + x, y);
+                }
+                EXPECT_EQ(differences, 0);
+            }
+        }
+    }
 }
 
 TEST(Boutons, EnfonceEtSurvol)

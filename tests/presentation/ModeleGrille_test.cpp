@@ -222,19 +222,29 @@ TEST(ModeleGrille, BarLengthsFollowTheColumnMaximum)
     TModeleGrille G;
     Remplit(G, {"10", "5"});
     G.SetCouleursBarre(0, 0xFF0000, 0x00FF00);
+    // The figures stand at the cell's right end, clear of every bar.
     auto Longueur = [&G](int Ligne) {
         TCanevasTest C;
         G.DessineCellule(C, 0, Ligne, Rect(0, 0, 104, 20), false, false, false);
+        const auto Textes = C.DuGenre(TCanevasTest::TGenre::Texte);
+        EXPECT_EQ(Textes.size(), 1u);
         int N = 0;
         for (const auto& T : C.DuGenre(TCanevasTest::TGenre::Ligne))
-            if (T.R.Left == T.R.Right && T.R.Top == 2 && T.R.Bottom == 18)
+            if (T.R.Left == T.R.Right && T.R.Top == 2 && T.R.Bottom == 18) {
                 ++N;
+                for (const auto& Texte : Textes)
+                    EXPECT_LT(T.R.Left, Texte.R.Left) << "a bar under \"" << Texte.Texte << "\"";
+            }
+        for (const auto& Texte : Textes)
+            EXPECT_EQ(Texte.R.Right, 104 - 104 / 30);
         return N;
     };
-    EXPECT_EQ(Longueur(1), 100); // cell less margins 2
-    EXPECT_EQ(Longueur(2), 50);
+    // The cell less the left margin 2, and the widest figure "10" (16
+    // pixels in bold) with its margin 3 and 3 pixels before it.
+    EXPECT_EQ(Longueur(1), 80);
+    EXPECT_EQ(Longueur(2), 40);
     G.SetTexte(0, 1, "5");
-    EXPECT_EQ(Longueur(2), 100);
+    EXPECT_EQ(Longueur(2), 88);
 }
 
 TEST(ModeleGrille, RedimensionneGrowsAtMostByMaxAgrandissement)

@@ -96,6 +96,7 @@ TEST_F(ExportsPages, ChaqueVueDesSaisonsLivreesSeTitreEtMontreSesImages)
     };
     // Shown, so that the charts a page prints have the size they have on screen.
     Fenetre->show();
+    std::string dossierChoisi = Dossier.str() + "sauvegarde/";
     for (const char* saison : {"exemple.xmc", "coupe-du-monde-2022.xmc"}) {
         SCOPED_TRACE(saison);
         ASSERT_TRUE(testsupport::MetSaisonDansFenetre(*Fenetre, Dossier.str() + "sauvegarde/" + saison));
@@ -131,6 +132,12 @@ TEST_F(ExportsPages, ChaqueVueDesSaisonsLivreesSeTitreEtMontreSesImages)
                 Fenetre->ExecuteCommande(Commande::ExportePageHtml, -1);
                 ASSERT_EQ(Messages.Messages.size(), 1u);
                 EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3002, {html}));
+                // Proposed as a printout is: the page's own name, in the folder chosen last.
+                ASSERT_FALSE(Dialogues.DemandesEnregistrement.empty());
+                const fs::path propose = Dialogues.DemandesEnregistrement.back().NomFichier;
+                EXPECT_EQ(propose.filename().string(), NomDocument(titre) + ".html");
+                EXPECT_EQ(propose.parent_path(), fs::path(dossierChoisi).parent_path());
+                dossierChoisi = html;
                 const std::string texte = EnMinuscules(testsupport::ReadWholeFile(html));
                 EXPECT_NE(texte.find("<meta charset=\"utf-8\">"), std::string::npos);
                 EXPECT_NE(texte.find("<title>" + EnMinuscules(EchappeHtml(titre)) + "</title>"), std::string::npos);

@@ -1,14 +1,16 @@
 // The running text of the places that do not fit in the grid, on the World
 // Cup season, where dozens of scorers share one goal: every piece of it
-// painted inside its report and readable on the report's ground, on every
-// ranking that writes such a text, in the page sizes of the main window at
-// 800 x 600 and 1280 x 800.
+// painted inside its report, readable on the report's ground and with no
+// letter over the next, on every ranking that writes such a text, in the
+// page sizes of the main window at 800 x 600 and 1280 x 800; and no figure of
+// the grid over one of its bars.
 
 #include "pages/vues/w_ClassJoueur.h"
 
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
 #include "controls/CanevasQt.h"
+#include "controls/ColorStringGrid.h"
 #include "controls/Editeur.h"
 #include "pages/Pages.h"
 #include "support/SaisonExemple.h"
@@ -18,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,7 +53,11 @@ public:
     };
     explicit TCanevasReleve(TCanevas& Vrai) : Vrai_(Vrai) {}
     void SetCrayon(TColor c, int e) override { Vrai_.SetCrayon(c, e); }
-    void Ligne(int x1, int y1, int x2, int y2) override { Vrai_.Ligne(x1, y1, x2, y2); }
+    void Ligne(int x1, int y1, int x2, int y2) override
+    {
+        Lignes.push_back(Rect(x1, y1, x2, y2));
+        Vrai_.Ligne(x1, y1, x2, y2);
+    }
     void Contour(const TRect& r) override { Vrai_.Contour(r); }
     void Remplit(const TRect& r, TColor c) override { Vrai_.Remplit(r, c); }
     void SetPolice(const TPolice& p) override { Vrai_.SetPolice(p); }
@@ -67,6 +74,7 @@ public:
     int HauteurTexte(std::string_view t) override { return Vrai_.HauteurTexte(t); }
 
     std::vector<TTrace> Traces;
+    std::vector<TRect> Lignes; // from (Left, Top) to (Right, Bottom)
 
 private:
     TCanevas& Vrai_;
@@ -99,6 +107,7 @@ protected:
         e.DessineEcran(releve);
         e.Barre()->setValue(e.Barre()->maximum());
         e.DessineEcran(releve);
+        Serrees(releve, vrai, ou, defauts);
         for (const auto& t : releve.Traces) {
             const std::string quoi = ou + " \"" + t.Texte + "\" at " + std::to_string(t.X) + "," + std::to_string(t.Y);
             if (t.Texte == " ")
@@ -112,10 +121,54 @@ protected:
         }
     }
 
+    // Two letters of a line drawn closer than the font sets them run into
+    // each other; justification only moves them apart. Widths in whole
+    // pixels differ by one from the letters' own.
+    static void Serrees(const TCanevasReleve& releve, TCanevas& vrai, const std::string& ou,
+                        std::vector<std::string>& defauts)
+    {
+        for (size_t i = 1; i < releve.Traces.size(); ++i) {
+            const auto& a = releve.Traces[i - 1];
+            const auto& b = releve.Traces[i];
+            if (a.Y != b.Y || b.X < a.X)
+                continue; // a new row
+            const int ecart = vrai.LargeurTexte(a.Texte + b.Texte) - vrai.LargeurTexte(b.Texte);
+            if (b.X - a.X < ecart - 1)
+                defauts.push_back(ou + " \"" + a.Texte + b.Texte + "\" at " + std::to_string(a.X) + "," +
+                                  std::to_string(a.Y) + ": " + std::to_string(b.X - a.X) + " pixels apart where the " +
+                                  "font sets them " + std::to_string(ecart));
+        }
+    }
+
+    // No bar of the grid runs under one of its texts.
+    static void VerifieBarres(TColorStringGrid& g, const std::string& ou, std::vector<std::string>& defauts)
+    {
+        QImage image(g.size(), QImage::Format_ARGB32);
+        QPainter p(&image);
+        TCanevasQt vrai(p, g.font());
+        for (int r = g.GetFixedRows(); r < g.GetRowCount(); ++r)
+            for (int c = 0; c < g.GetColCount(); ++c) {
+                const QRect q = g.RectCellule(c, r);
+                const TRect cellule = Rect(q.left(), q.top(), q.left() + q.width(), q.top() + q.height());
+                TCanevasReleve releve(vrai);
+                g.DessineCellule(releve, c, r, cellule, false, false, false);
+                for (const auto& t : releve.Traces)
+                    for (const TRect& l : releve.Lignes) {
+                        const bool dedans = l.Left > cellule.Left && l.Left < cellule.Right;
+                        if (dedans && l.Left == l.Right && l.Left >= t.X && l.Left < t.X + t.Largeur &&
+                            l.Top < t.Y + t.Hauteur && l.Bottom > t.Y) {
+                            defauts.push_back(ou + " \"" + t.Texte + "\" at " + std::to_string(t.X) +
+                                              ": a bar's line under it at " + std::to_string(l.Left));
+                            break;
+                        }
+                    }
+            }
+    }
+
     testsupport::TFaussePrincipale Principale;
 };
 
-TEST_P(RapportClassJoueur, ChaqueNomSeLitDansSonRapport)
+TEST_P(RapportClassJoueur, ChaqueNomEtChaqueChiffreSeLisent)
 {
     // Scorers, braces, hat-tricks, own goals, assists, cards and the referees.
     const int Commandes[] = {66, 69, 70, 33, 71, 67, 68, 116, 117, 118, 119};
@@ -138,6 +191,7 @@ TEST_P(RapportClassJoueur, ChaqueNomSeLitDansSonRapport)
                     ++defilants;
                 Verifie(*e, "command " + ou, defauts);
             }
+            VerifieBarres(*page->sg_Classjoueurs, "grid of command " + ou, defauts);
             if (code == 66)
                 testsupport::RendPng(*page, "classjoueur_" + ou + "_" + GetParam());
         }
@@ -146,6 +200,32 @@ TEST_P(RapportClassJoueur, ChaqueNomSeLitDansSonRapport)
     EXPECT_GE(defilants, 1) << "the one-goal scorers outgrow the report beside the grid at 800 x 600";
     for (const std::string& d : defauts)
         ADD_FAILURE() << d;
+}
+
+// Scrolled to its end, the scorers' report gives way to the cautioned
+// players' and comes back: it is read again from its first line.
+TEST_P(RapportClassJoueur, UnRapportReecritSOuvreEnHaut)
+{
+    auto montre = [&](int code) {
+        (*CommandePage(code))(Principale, code, -1, 0);
+        auto* page = dynamic_cast<Tf_ClassJoueur*>(Principale.GetPageCourante());
+        EXPECT_NE(page, nullptr);
+        if (page != nullptr)
+            page->resize(524, 511);
+        return page;
+    };
+    Tf_ClassJoueur* page = montre(66);
+    ASSERT_NE(page, nullptr);
+    TEditeur* defilant = nullptr;
+    for (TEditeur* e : {page->Editeur1, page->Editeur2})
+        if (e->isVisible() && !e->Barre()->isHidden())
+            defilant = e;
+    ASSERT_NE(defilant, nullptr) << "the one-goal scorers outgrow their report at 800 x 600";
+    QTest::keyClick(defilant, Qt::Key_End);
+    ASSERT_GT(defilant->Barre()->value(), 0);
+    montre(67);
+    montre(66);
+    EXPECT_EQ(defilant->Barre()->value(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, RapportClassJoueur, ::testing::Values("Textefr.txt", "Texteen.txt"));
