@@ -211,12 +211,14 @@ TTextesSpect TextesSpectateurs(const TParcours& P)
     return T;
 }
 
-std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison)
+std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison, std::string_view Espace)
 {
     if (!R.Fixe())
         return "-";
-    return std::to_string(Marque ? R.Pour : R.Contre) + " ( " + Saison.GetNomEquipe(R.Equipe) + "-" +
-           Saison.GetNomEquipe(R.Adversaire) + " : " + std::to_string(R.Pour) + " - " + std::to_string(R.Contre) + " )";
+    const std::string E(Espace);
+    return std::to_string(Marque ? R.Pour : R.Contre) + E + "( " + Saison.GetNomEquipe(R.Equipe) + "-" +
+           Saison.GetNomEquipe(R.Adversaire) + " : " + std::to_string(R.Pour) + E + "-" + E + std::to_string(R.Contre) +
+           E + ")";
 }
 
 std::vector<std::pair<int, std::string>> PointsParAdversaire(const TDonneesChampionnat& Champ, const TParcours& P,

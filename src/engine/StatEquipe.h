@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TDonneesChampionnat;
@@ -90,7 +91,11 @@ struct TTextesSpect {
 TTextesSpect TextesSpectateurs(const TParcours& P);
 
 // A record's label: "key ( own-opponent : a - b )", "-" when never set.
-std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison);
+// Espace is the blank inside the score and inside the brackets' ends: a page
+// that wraps the label passes a no-break space, so that no line ends inside
+// "a - b" or leaves a bracket alone.
+std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison,
+                        std::string_view Espace = " ");
 
 // "points/maximum" against each opponent, in team order, the team itself left out:
 // (position, text) pairs.
