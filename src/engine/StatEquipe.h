@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class TDonneesChampionnat;
@@ -91,11 +90,10 @@ struct TTextesSpect {
 TTextesSpect TextesSpectateurs(const TParcours& P);
 
 // A record's label: "key ( own-opponent : a - b )", "-" when never set.
-// Espace is the blank inside the score and inside the brackets' ends: a page
-// that wraps the label passes a no-break space, so that no line ends inside
-// "a - b" or leaves a bracket alone.
-std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison,
-                        std::string_view Espace = " ");
+// Insecable binds the score and the brackets' ends with no-break spaces and
+// a word joiner after the score's dash, for a page that wraps the label: no
+// line then ends inside "a - b" or leaves a bracket alone.
+std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison, bool Insecable = false);
 
 // "points/maximum" against each opponent, in team order, the team itself left out:
 // (position, text) pairs.

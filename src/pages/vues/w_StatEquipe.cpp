@@ -115,9 +115,6 @@ QWidget* PanneauListe(QWidget* Parent, QWidget*& Contenu, const std::string& Tit
     return Boite;
 }
 
-// A no-break space: a wrapped record keeps its score on one line.
-const char* const EspaceInsecable = "\u00A0";
-
 // The ranking kind and the full ranking's command of a players grid's tag.
 int GenreGrille(int Tag)
 {
@@ -650,7 +647,7 @@ void Tf_StatEquipe::GraphParcours()
     const SE::TTextesSpect S = SE::TextesSpectateurs(P);
     for (int I = 0; I < 4; ++I)
         LabelsRecord[static_cast<size_t>(I)]->setText(
-            Q(SE::TexteRecord(P.Records[static_cast<size_t>(I)], I % 2 == 0, *Saison, EspaceInsecable)));
+            Q(SE::TexteRecord(P.Records[static_cast<size_t>(I)], I % 2 == 0, *Saison, true)));
 
     // Form, result and score charts.
     Graph2->SetNbCourbes(1);
