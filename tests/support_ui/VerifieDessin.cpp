@@ -80,6 +80,13 @@ struct TPlace {
     QPoint Origine; // in the window
 };
 
+// A bar kept hidden scrolls nothing the user can reach: what lies past the
+// view is cut, even though the area's range runs on to it.
+bool Defile(const QAbstractScrollArea& zone, const QScrollBar& barre)
+{
+    return barre.maximum() > 0 && barre.isVisibleTo(&zone);
+}
+
 TPlace Place(const QWidget& w, const QWidget& racine)
 {
     TPlace place;
@@ -98,8 +105,8 @@ TPlace Place(const QWidget& w, const QWidget& racine)
     }
     if (const auto* zone = qobject_cast<const QAbstractScrollArea*>(w.parentWidget());
         zone != nullptr && zone->viewport() == &w) {
-        place.DefileX = zone->horizontalScrollBar()->maximum() > 0;
-        place.DefileY = zone->verticalScrollBar()->maximum() > 0;
+        place.DefileX = Defile(*zone, *zone->horizontalScrollBar());
+        place.DefileY = Defile(*zone, *zone->verticalScrollBar());
     }
     return place;
 }

@@ -294,8 +294,8 @@ private:
 
     void VerifieGrille(const TColorStringGrid& g)
     {
-        // Without a scroll bar, every column must show whole.
-        if (g.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+        // Without a scroll bar showing, every column must show whole.
+        if (g.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || !g.horizontalScrollBar()->isVisibleTo(&g)) {
             int largeur = 0;
             for (int c = 0; c < g.GetColCount(); ++c)
                 largeur += g.GetLargeurColonne(c) + 1;
