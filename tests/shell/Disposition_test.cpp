@@ -59,34 +59,6 @@ constexpr int OngletsStatEquipe[] = {Commande::StatEquipe,
                                      Commande::StatEquipeSituations,
                                      Commande::StatEquipeClub};
 
-// KNOWN FAULTS of the team statistics page, left out of the report while
-// that page is being mended on its own: each is the control and the fault,
-// both parts of the fault's line. Only the page's own views are spared, and
-// the list is to be emptied once the page's mend lands.
-struct TDefautConnu {
-    const char* Controle;
-    const char* Defaut;
-};
-constexpr TDefautConnu DefautsConnusStatEquipe[] = {
-    {"(QComboBox)", "recouvre (TBoutonCopie) \"Fiche\""},
-    {"(QComboBox)", "coupé:"},
-    {"(QLabel)", "coupé en hauteur"},
-    {"(TBoutonCopie) \"Changer le logo\"", ""},
-    {"(TColorStringGrid)", "colonnes coupées"},
-    {"(TColorStringGrid)", "dépasse de (QWidget)"},
-    {"qt_scrollarea_viewport (QWidget)", "coupé"},
-};
-
-bool DefautConnu(int code, const std::string& defaut)
-{
-    if (std::find(std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe), code) == std::end(OngletsStatEquipe))
-        return false;
-    return std::any_of(
-        std::begin(DefautsConnusStatEquipe), std::end(DefautsConnusStatEquipe), [&](const TDefautConnu& d) {
-            return defaut.find(d.Controle) != std::string::npos && defaut.find(d.Defaut) != std::string::npos;
-        });
-}
-
 class DispositionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -130,8 +102,6 @@ protected:
 
     void Note(const std::string& ou, const std::string& defaut)
     {
-        if (DefautConnu(CodeVu, defaut))
-            return;
         std::vector<std::string>& vues = Defauts[defaut];
         if (std::find(vues.begin(), vues.end(), ou) == vues.end())
             vues.push_back(ou);
@@ -208,7 +178,6 @@ protected:
     std::unique_ptr<Tf_Principale> Fenetre;
     std::map<std::string, std::vector<std::string>> Defauts;
     int Equipe = -1; // 0-based, what the team chooser answers
-    int CodeVu = 0;  // the command whose view is being checked
 };
 
 // The seasons the views are walked on: one made up with every kind of data,
@@ -281,11 +250,9 @@ protected:
             page = Fenetre->GetPageCourante();
             ++Vues;
             const std::string ou = std::to_string(code) + suffixe;
-            CodeVu = code;
             NoteVue(ou, *Fenetre, partie);
             NoteBandes(ou);
             NoteRapports(ou);
-            CodeVu = 0;
             if (rend)
                 testsupport::RendPng(*Fenetre, "page_" + ou);
         }

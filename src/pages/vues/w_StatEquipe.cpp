@@ -233,15 +233,24 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
     // Standings tab: three boxes, the series report and three charts.
     {
         auto* G = new QGridLayout(Onglets[1]);
+        // The boxes and a long series report are more lines than a low tab
+        // holds: their column scrolls rather than squeeze them.
+        auto* DefileBoites = new QScrollArea(Onglets[1]);
+        DefileBoites->setFrameShape(QFrame::NoFrame);
+        DefileBoites->setWidgetResizable(true);
+        DefileBoites->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* Gauche = new QWidget;
+        auto* Colonne = new QVBoxLayout(Gauche);
+        Colonne->setContentsMargins(0, 0, 0, 0);
         const std::array<std::pair<int, int>, 3> Liens{{{855, 40}, {759, 41}, {763, 42}}};
         for (size_t I = 0; I < 3; ++I) {
-            auto* Lien = new THotLabel(Q(Traduit(Liens[I].first)), Onglets[1]);
+            auto* Lien = new THotLabel(Q(Traduit(Liens[I].first)), Gauche);
             const std::string Mot = I == 0 ? std::string() : Traduit(I == 1 ? 164 : 165);
             Lien->setToolTip(Q(TraduitFmt(1304, {Mot})));
             const int Code = Liens[I].second;
             Lien->OnClick = [this, Code] { Navigue(Code, 0); };
             LiensClassement[I] = Lien;
-            BoitesClassement[I] = new TFondCopie(Onglets[1]);
+            BoitesClassement[I] = new TFondCopie(Gauche);
             auto* Lignes = new QVBoxLayout(BoitesClassement[I]);
             Lignes->setContentsMargins(0, 0, 0, 0);
             Lignes->setSpacing(0);
@@ -250,14 +259,14 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
                 Lignes->addWidget(Ligne);
             }
             Lignes->addStretch(1);
-            auto* Boite = new QVBoxLayout;
-            Boite->addWidget(Lien);
-            Boite->addWidget(BoitesClassement[I], 1);
-            G->addLayout(Boite, static_cast<int>(I), 0);
+            Colonne->addWidget(Lien);
+            Colonne->addWidget(BoitesClassement[I], 1);
         }
-        Editserie = NouveauLabel(Onglets[1]);
+        Editserie = NouveauLabel(Gauche);
         Editserie->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        G->addWidget(Editserie, 3, 0);
+        Colonne->addWidget(Editserie, 1);
+        DefileBoites->setWidget(Gauche);
+        G->addWidget(DefileBoites, 0, 0);
         Graph2 = new TGraphLigne(Onglets[1]);
         Graph3 = new TGraphBarre(Onglets[1]);
         Graph4 = new TGraphBarre(Onglets[1]);
@@ -276,7 +285,7 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
             Ordre[I]->setMinimumHeight(HauteurMinGraphe);
             Graphes->addWidget(Ordre[I], 1);
         }
-        G->addLayout(Graphes, 0, 1, 4, 1);
+        G->addLayout(Graphes, 0, 1);
         G->setColumnStretch(0, 2);
         G->setColumnStretch(1, 3);
     }

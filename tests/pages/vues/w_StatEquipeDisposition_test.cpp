@@ -39,7 +39,7 @@ using TCas = std::tuple<const char*, const char*>; // language, season file
 class StatEquipeExpediee : public testsupport::FenetreSurArchive, public ::testing::WithParamInterface<TCas> {
 protected:
     // The window on the season, in the language, showing the team statistics
-    // of England on the World Cup, else of the first club.
+    // of England on the World Cup, of Marseille on the sample.
     Tf_StatEquipe* Ouvre()
     {
         const auto [Langue, Saison] = GetParam();
@@ -49,7 +49,8 @@ protected:
         if (HasFatalFailure() || !testsupport::MetSaisonDansFenetre(*Fenetre, Dossier.str() + "sauvegarde/" + Saison))
             return nullptr;
         TSaison* S = Fenetre->GetSaison();
-        const int Id = S->ChercheEquipe("Angleterre");
+        // Marseille's season has series enough to fill a low standings tab.
+        const int Id = S->ChercheEquipe(std::string(Saison) == "exemple.xmc" ? "Olympique de Marseille" : "Angleterre");
         const int Position = Id >= 0 ? std::max(0, S->GetChampCourant()->IndexEquipe(static_cast<uint16_t>(Id))) : 0;
         Fenetre->show();
         Taille(800);
