@@ -85,6 +85,8 @@ constexpr std::array<const char*, 9> DefautsOnglets{
 
 // The titles of the route's two match lists, on screen and on paper.
 enum : int { TexteMatchsDomicile = 64, TexteMatchsExterieur = 65 };
+// The titles of the biggest scores for and against.
+enum : int { TexteRecordPour = 610, TexteRecordContre = 611 };
 
 // Room around the match lines, in pixels.
 constexpr int MargeListe = 10;
@@ -130,7 +132,13 @@ int CommandeGrille(int Tag)
 }
 
 // Titles of the form, result and score charts, then the goal button's captions.
-enum : int { TexteTitreForme = 3280, TexteVoirEncaisses = 3283, TexteVoirMarques = 3284 };
+enum : int {
+    TexteTitreForme = 3280,
+    TexteTitreResultats = 3281,
+    TexteTitreScores = 3282,
+    TexteVoirEncaisses = 3283,
+    TexteVoirMarques = 3284
+};
 
 void PrepareBarres(TGraphBarre& G, int NbX, double Echelle, int Graduation)
 {
@@ -221,7 +229,7 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
         G->addWidget(pexterieur, 1, 1);
         G->setRowStretch(1, 1);
         for (int I = 0; I < 4; ++I) {
-            auto* Titre = NouveauLabel(Onglets[0], Traduit(I % 2 == 0 ? 610 : 611));
+            auto* Titre = NouveauLabel(Onglets[0], Traduit(I % 2 == 0 ? TexteRecordPour : TexteRecordContre));
             LabelsRecord[static_cast<size_t>(I)] = NouveauLabel(Onglets[0], "-");
             auto* Ligne = new QHBoxLayout;
             Ligne->addWidget(Titre);
@@ -278,8 +286,9 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
         // box beside it.
         auto* Graphes = new QVBoxLayout;
         const std::array<TGraphe*, 3> Ordre{Graph2, Graph3, Graph4};
+        constexpr std::array<int, 3> Titres{TexteTitreForme, TexteTitreResultats, TexteTitreScores};
         for (size_t I = 0; I < Ordre.size(); ++I) {
-            TitresGraphes[I] = NouveauLabel(Onglets[1], Traduit(static_cast<int>(TexteTitreForme + I)));
+            TitresGraphes[I] = NouveauLabel(Onglets[1], Traduit(Titres[I]));
             TitresGraphes[I]->setStyleSheet("font-weight: bold");
             Graphes->addWidget(TitresGraphes[I]);
             Ordre[I]->setMinimumHeight(HauteurMinGraphe);
