@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -247,7 +248,9 @@ protected:
         for (int code = CodeMenu::PremiereCommande; code <= 218; ++code)
             if (!HorsVerification(code))
                 codes.push_back(code);
+        CodesVus.clear();
         VerifieCommandes(codes, suffixe, rend);
+        VerifieVuesDerriereLesChoix();
         RapporteDefauts();
     }
 
@@ -258,8 +261,10 @@ protected:
         for (const int e : equipes) {
             ASSERT_TRUE(Fenetre->ExecuteCommande(Commande::Resultats, -1));
             Equipe = e;
+            CodesVus.clear();
             VerifieCommandes({std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe)},
                              suffixe + "_" + Fenetre->GetSaison()->GetNomEquipeChamp(e), false);
+            EXPECT_EQ(CodesVus.size(), std::size(OngletsStatEquipe)) << "tabs seen of team " << e;
         }
         Equipe = -1;
         RapporteDefauts();
@@ -280,6 +285,7 @@ protected:
             const TFootForm* partie = page != nullptr ? Fenetre->GetPageCourante() : nullptr;
             page = Fenetre->GetPageCourante();
             ++Vues;
+            CodesVus.insert(code);
             const std::string ou = std::to_string(code) + suffixe;
             CodeVu = code;
             NoteVue(ou, *Fenetre, partie);
@@ -316,7 +322,20 @@ protected:
 
     size_t Longueur(int equipe) { return LongueurCaracteres(Fenetre->GetSaison()->GetNomEquipeChamp(equipe)); }
 
+    // The views behind the choosers, which a chooser left unanswered would
+    // silently take out of the walk.
+    void VerifieVuesDerriereLesChoix()
+    {
+        std::vector<int> codes{std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe)};
+        for (int code = Commande::JourneeDetail; code <= Commande::JourneePasseurs; ++code)
+            codes.push_back(code);
+        codes.push_back(Commande::JourneeMeilleursJoueurs);
+        for (const int code : codes)
+            EXPECT_TRUE(CodesVus.count(code) == 1) << "view of command " << code << " not reached";
+    }
+
     int Vues = 0;
+    std::set<int> CodesVus;
 };
 
 TEST_P(ParcoursDesVues, ChaqueVueMontreSesControlesEtSesTextesEntiersEtLisibles)
