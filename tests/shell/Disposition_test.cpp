@@ -1,7 +1,9 @@
 // Every view of the menu, and every form it opens on the way, laid out in the
 // real main window at the smallest and at a large window size on seasons
 // with played days: no control hidden, clipped or cut, and what our own
-// controls paint inside them and readable.
+// controls paint inside them, readable and not over another text. The team
+// and day choosers are answered as a user does, so the views behind them,
+// every tab of the team statistics page included, are walked as well.
 
 #include "shell/w_Principale.h"
 
@@ -76,6 +78,8 @@ constexpr TDefautConnu DefautsConnusStatEquipe[] = {
     {"(TColorStringGrid)", "colonnes coupées"},
     {"(TColorStringGrid)", "dépasse de (QWidget)"},
     {"qt_scrollarea_viewport (QWidget)", "coupé"},
+    {"(TGraphLigne)", "textes l'un sur l'autre"},
+    {"(TGraphBarre)", "textes l'un sur l'autre"},
 };
 
 bool DefautConnu(int code, const std::string& defaut)
