@@ -267,16 +267,20 @@ protected:
             Equipe = e;
             CodesVus.clear();
             VerifieCommandes({std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe)},
-                             suffixe + "_" + Fenetre->GetSaison()->GetNomEquipeChamp(e), false);
+                             suffixe + "_" + Fenetre->GetSaison()->GetNomEquipeChamp(e), false,
+                             Fenetre->GetPageCourante());
             EXPECT_EQ(CodesVus.size(), std::size(OngletsStatEquipe)) << "tabs seen of team " << e;
         }
         Equipe = -1;
         RapporteDefauts();
     }
 
-    void VerifieCommandes(const std::vector<int>& codes, const std::string& suffixe, bool rend)
+    // The window around the pages is the same for all: what is painted there
+    // is checked with the first view, unless Page, the view shown before,
+    // was checked already.
+    void VerifieCommandes(const std::vector<int>& codes, const std::string& suffixe, bool rend,
+                          const TFootForm* page = nullptr)
     {
-        const TFootForm* page = nullptr;
         for (const int code : codes) {
             const bool vue = Fenetre->ExecuteCommande(code, -1);
             QApplication::processEvents();
@@ -284,8 +288,6 @@ protected:
             if (Fenetre->GetPageCourante() == nullptr ||
                 (Fenetre->GetPageCourante() == page && (!vue || CommandePage(code) == nullptr)))
                 continue;
-            // The window around the pages is the same for all: what is painted
-            // there is checked with the first.
             const TFootForm* partie = page != nullptr ? Fenetre->GetPageCourante() : nullptr;
             page = Fenetre->GetPageCourante();
             ++Vues;
