@@ -7,6 +7,7 @@
 #include "controls/ColorStringGrid.h"
 #include "controls/ImageFond.h"
 #include "support_ui/VerifieDessin.h"
+#include "support_ui/VerifieDisposition.h"
 
 #include <QImage>
 #include <QPainter>
@@ -98,26 +99,37 @@ TEST_F(DessinVerifie, DeuxTextesLUnSurLAutreSontSignales)
     EXPECT_EQ(Defauts(), "");
 }
 
-// A grid runs its headings past its view: they scroll into sight when its
-// bar shows, they are cut when the bar is kept hidden, whatever the range
-// the grid gives its area.
-TEST_F(DessinVerifie, UnTitreAuDelaDUneGrilleSansBarreEstCoupe)
+// A grid runs its headings and rows past its view: they scroll into sight
+// when its bars show, they are cut when the bars are kept hidden, whatever
+// the range the grid gives its area.
+TEST_F(DessinVerifie, UnTitreOuUneLigneAuDelaDUneGrilleSansBarreEstCoupe)
 {
     Peintre->hide();
     auto* grille = new TColorStringGrid(&Fenetre);
     grille->SetAutoResize(false);
     grille->SetColCount(3);
-    grille->SetRowCount(2);
+    grille->SetRowCount(4);
     grille->SetFixedRows(1);
     for (int c = 0; c < 3; ++c) {
         grille->SetLargeurColonne(c, 100);
         grille->SetTexte(c, 0, "Colonne " + std::to_string(c));
+        for (int r = 1; r < 4; ++r)
+            grille->SetTexte(c, r, std::to_string(r));
     }
-    grille->setGeometry(10, 10, 240, 60);
+    grille->setGeometry(10, 10, 240, 80);
     grille->show();
-    EXPECT_EQ(Defauts(), "");
+    auto disposition = [&] {
+        std::string tout;
+        for (const std::string& d : testsupport::VerifieDisposition(Fenetre))
+            tout += d + "\n";
+        return tout;
+    };
+    EXPECT_EQ(Defauts() + disposition(), "");
     grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grille->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EXPECT_NE(Defauts().find("texte coupé: texte \"Colonne 2\""), std::string::npos);
+    EXPECT_NE(disposition().find("colonnes coupées: 303 > 240"), std::string::npos) << disposition();
+    EXPECT_NE(disposition().find("lignes coupées"), std::string::npos) << disposition();
 }
 
 TEST_F(DessinVerifie, LesRapportsDUnMemeControleSontGroupes)
