@@ -39,6 +39,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -65,12 +66,12 @@ constexpr int OngletsStatEquipe[] = {Commande::StatEquipe,
 // KNOWN FAULTS of the team statistics page, left out of the report while
 // that page is being mended on its own: each is the control and the fault,
 // both parts of the fault's line. Only the page's own views are spared, and
-// the list is to be emptied once the page's mend lands.
+// the list is to be emptied (to {}) once the page's mend lands.
 struct TDefautConnu {
     const char* Controle;
     const char* Defaut;
 };
-constexpr TDefautConnu DefautsConnusStatEquipe[] = {
+const std::vector<TDefautConnu> DefautsConnusStatEquipe = {
     {"(QComboBox)", "recouvre (TBoutonCopie) \"Fiche\""},
     {"(QComboBox)", "coupé:"},
     {"(QLabel)", "coupé en hauteur"},
@@ -86,10 +87,9 @@ bool DefautConnu(int code, const std::string& defaut)
 {
     if (std::find(std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe), code) == std::end(OngletsStatEquipe))
         return false;
-    return std::any_of(
-        std::begin(DefautsConnusStatEquipe), std::end(DefautsConnusStatEquipe), [&](const TDefautConnu& d) {
-            return defaut.find(d.Controle) != std::string::npos && defaut.find(d.Defaut) != std::string::npos;
-        });
+    return std::any_of(DefautsConnusStatEquipe.begin(), DefautsConnusStatEquipe.end(), [&](const TDefautConnu& d) {
+        return defaut.find(d.Controle) != std::string::npos && defaut.find(d.Defaut) != std::string::npos;
+    });
 }
 
 class DispositionTest : public ::testing::Test {
