@@ -1,7 +1,9 @@
 // Every view of the menu, and every form it opens on the way, laid out in the
 // real main window at the smallest and at a large window size on seasons
 // with played days: no control hidden, clipped or cut, and what our own
-// controls paint inside them and readable.
+// controls paint inside them, readable and not over another text. The team
+// and day choosers are answered as a user does, so the views behind them,
+// every tab of the team statistics page included, are walked as well.
 
 #include "shell/w_Principale.h"
 
@@ -35,7 +37,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <tuple>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -58,6 +62,25 @@ constexpr int OngletsStatEquipe[] = {Commande::StatEquipe,
                                      Commande::StatEquipeComposition,
                                      Commande::StatEquipeSituations,
                                      Commande::StatEquipeClub};
+
+// KNOWN FAULTS of the team statistics page, left out of the report while
+// that page is being mended on its own: each is the control and the fault,
+// both parts of the fault's line. Only the page's own views are spared, and
+// the list is to be emptied (to {}) once the page's mend lands.
+struct TDefautConnu {
+    const char* Controle;
+    const char* Defaut;
+};
+const std::vector<TDefautConnu> DefautsConnusStatEquipe = {};
+
+bool DefautConnu(int code, const std::string& defaut)
+{
+    if (std::find(std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe), code) == std::end(OngletsStatEquipe))
+        return false;
+    return std::any_of(DefautsConnusStatEquipe.begin(), DefautsConnusStatEquipe.end(), [&](const TDefautConnu& d) {
+        return defaut.find(d.Controle) != std::string::npos && defaut.find(d.Defaut) != std::string::npos;
+    });
+}
 
 class DispositionTest : public ::testing::Test {
 protected:
@@ -102,6 +125,8 @@ protected:
 
     void Note(const std::string& ou, const std::string& defaut)
     {
+        if (DefautConnu(CodeVu, defaut))
+            return;
         std::vector<std::string>& vues = Defauts[defaut];
         if (std::find(vues.begin(), vues.end(), ou) == vues.end())
             vues.push_back(ou);
@@ -178,6 +203,7 @@ protected:
     std::unique_ptr<Tf_Principale> Fenetre;
     std::map<std::string, std::vector<std::string>> Defauts;
     int Equipe = -1; // 0-based, what the team chooser answers
+    int CodeVu = 0;  // the command whose view is being checked
 };
 
 // The seasons the views are walked on: one made up with every kind of data,
@@ -216,7 +242,9 @@ protected:
         for (int code = CodeMenu::PremiereCommande; code <= 218; ++code)
             if (!HorsVerification(code))
                 codes.push_back(code);
+        CodesVus.clear();
         VerifieCommandes(codes, suffixe, rend);
+        VerifieVuesDerriereLesChoix();
         RapporteDefauts();
     }
 
@@ -227,16 +255,22 @@ protected:
         for (const int e : equipes) {
             ASSERT_TRUE(Fenetre->ExecuteCommande(Commande::Resultats, -1));
             Equipe = e;
+            CodesVus.clear();
             VerifieCommandes({std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe)},
-                             suffixe + "_" + Fenetre->GetSaison()->GetNomEquipeChamp(e), false);
+                             suffixe + "_" + Fenetre->GetSaison()->GetNomEquipeChamp(e), false,
+                             Fenetre->GetPageCourante());
+            EXPECT_EQ(CodesVus.size(), std::size(OngletsStatEquipe)) << "tabs seen of team " << e;
         }
         Equipe = -1;
         RapporteDefauts();
     }
 
-    void VerifieCommandes(const std::vector<int>& codes, const std::string& suffixe, bool rend)
+    // The window around the pages is the same for all: what is painted there
+    // is checked with the first view, unless Page, the view shown before,
+    // was checked already.
+    void VerifieCommandes(const std::vector<int>& codes, const std::string& suffixe, bool rend,
+                          const TFootForm* page = nullptr)
     {
-        const TFootForm* page = nullptr;
         for (const int code : codes) {
             const bool vue = Fenetre->ExecuteCommande(code, -1);
             QApplication::processEvents();
@@ -244,15 +278,16 @@ protected:
             if (Fenetre->GetPageCourante() == nullptr ||
                 (Fenetre->GetPageCourante() == page && (!vue || CommandePage(code) == nullptr)))
                 continue;
-            // The window around the pages is the same for all: what is painted
-            // there is checked with the first.
             const TFootForm* partie = page != nullptr ? Fenetre->GetPageCourante() : nullptr;
             page = Fenetre->GetPageCourante();
             ++Vues;
+            CodesVus.insert(code);
             const std::string ou = std::to_string(code) + suffixe;
+            CodeVu = code;
             NoteVue(ou, *Fenetre, partie);
             NoteBandes(ou);
             NoteRapports(ou);
+            CodeVu = 0;
             if (rend)
                 testsupport::RendPng(*Fenetre, "page_" + ou);
         }
@@ -283,7 +318,20 @@ protected:
 
     size_t Longueur(int equipe) { return LongueurCaracteres(Fenetre->GetSaison()->GetNomEquipeChamp(equipe)); }
 
+    // The views behind the choosers, which a chooser left unanswered would
+    // silently take out of the walk.
+    void VerifieVuesDerriereLesChoix()
+    {
+        std::vector<int> codes{std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe)};
+        for (int code = Commande::JourneeDetail; code <= Commande::JourneePasseurs; ++code)
+            codes.push_back(code);
+        codes.push_back(Commande::JourneeMeilleursJoueurs);
+        for (const int code : codes)
+            EXPECT_TRUE(CodesVus.count(code) == 1) << "view of command " << code << " not reached";
+    }
+
     int Vues = 0;
+    std::set<int> CodesVus;
 };
 
 TEST_P(ParcoursDesVues, ChaqueVueMontreSesControlesEtSesTextesEntiersEtLisibles)
