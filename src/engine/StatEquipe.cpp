@@ -211,12 +211,17 @@ TTextesSpect TextesSpectateurs(const TParcours& P)
     return T;
 }
 
-std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison)
+std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison, bool Insecable)
 {
     if (!R.Fixe())
         return "-";
-    return std::to_string(Marque ? R.Pour : R.Contre) + " ( " + Saison.GetNomEquipe(R.Equipe) + "-" +
-           Saison.GetNomEquipe(R.Adversaire) + " : " + std::to_string(R.Pour) + " - " + std::to_string(R.Contre) + " )";
+    // A line may break after a dash even before a no-break space: the word
+    // joiner forbids it.
+    const std::string E = Insecable ? "\u00A0" : " ";
+    const std::string Tiret = Insecable ? "-\u2060" : "-";
+    return std::to_string(Marque ? R.Pour : R.Contre) + E + "( " + Saison.GetNomEquipe(R.Equipe) + "-" +
+           Saison.GetNomEquipe(R.Adversaire) + " : " + std::to_string(R.Pour) + E + Tiret + E +
+           std::to_string(R.Contre) + E + ")";
 }
 
 std::vector<std::pair<int, std::string>> PointsParAdversaire(const TDonneesChampionnat& Champ, const TParcours& P,

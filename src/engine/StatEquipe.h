@@ -90,7 +90,10 @@ struct TTextesSpect {
 TTextesSpect TextesSpectateurs(const TParcours& P);
 
 // A record's label: "key ( own-opponent : a - b )", "-" when never set.
-std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison);
+// Insecable binds the score and the brackets' ends with no-break spaces and
+// a word joiner after the score's dash, for a page that wraps the label: no
+// line then ends inside "a - b" or leaves a bracket alone.
+std::string TexteRecord(const TRecordScore& R, bool Marque, const TContexteSaison& Saison, bool Insecable = false);
 
 // "points/maximum" against each opponent, in team order, the team itself left out:
 // (position, text) pairs.

@@ -216,9 +216,10 @@ template <class Cle> int NombreAffiche(const std::vector<Cle>& cles, int limite,
     return affiches == 0 && sinonLimite ? limite : affiches;
 }
 
+// Each row takes its line under it too.
 int Limite(int hauteur)
 {
-    return (hauteur - 15) / HauteurLigne - 1;
+    return (hauteur - 15) / (HauteurLigne + 1) - 1;
 }
 
 // The place cells: a key equal to the row above shows "-" and keeps the
@@ -530,7 +531,8 @@ void TClassJoueur::Affiche(const TSaison& saison, int genre, int hauteur, int la
     const int limite = Limite(hauteur);
     const int affiches = NombreAffiche(cles, limite, true, true);
     grille.SetRowCount(std::max(affiches + 1, 2));
-    const int hauteurGrille = HauteurLigne * (std::max(affiches, 1) + 1) + 10;
+    // The grid has no bar of its own: as high as its rows and their lines.
+    const int hauteurGrille = (HauteurLigne + 1) * (std::max(affiches, 1) + 1) + 1;
     grille.SetTailleControle(d.Largeur, hauteurGrille);
 
     const int suivie = EquipeSuivie(saison);

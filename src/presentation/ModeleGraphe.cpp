@@ -327,16 +327,72 @@ std::string TModeleGraphe::LibelleGraduation(const TLegendeRemplace* Table, int 
 
 namespace {
 
-// True when graduation K of N carries a label, one every Espace (scaled).
-bool GraduationEcrite(int K, int N, int Espace, double Echelle)
+// The labels stand one every Tous graduations (Espace scaled), or further
+// apart when the N graduations share too little room (Place pixels) for
+// labels Taille pixels long along the axis: a few times as far when that
+// still ends on the last graduation (80 steps: 10, 20, 40 or 80), else 2,
+// 5, 10, 20 ... times as far. The last
+// graduation is labelled too when it falls on a whole value of the scale
+// (the labels count whole days, minutes ...) and stands clear of the label
+// before it.
+TModeleGraphe::TLibelles LibellesAxe(int N, int Espace, double Echelle, int Place, int Taille)
 {
-    long Tous = std::lround(Espace * Echelle);
-    if (Tous <= 0)
-        Tous = 1;
-    return K % Tous == 0 || K == N;
+    TModeleGraphe::TLibelles L;
+    L.N = N;
+    L.Tous = std::max(1L, std::lround(Espace * Echelle));
+    if (N <= 0)
+        return L;
+    const auto Assez = [&](long Ecart) {
+        return Place <= 0 || static_cast<int64_t>(Place) * Ecart >= static_cast<int64_t>(Taille) * N;
+    };
+    const long Base = L.Tous;
+    bool Trouve = Assez(Base);
+    if (N % Base == 0)
+        for (long F = 2; !Trouve && F * Base <= N; ++F)
+            if ((N / Base) % F == 0 && Assez(Base * F)) {
+                L.Tous = Base * F;
+                Trouve = true;
+            }
+    for (long Dizaine = 1; !Trouve && Dizaine * Base < N; Dizaine *= 10)
+        for (long F : {1L, 2L, 5L})
+            if (!Trouve && Assez(Base * F * Dizaine)) {
+                L.Tous = Base * F * Dizaine;
+                Trouve = true;
+            }
+    if (!Trouve)
+        L.Tous = std::max<long>(N, 1);
+    const double Valeur = Echelle != 0 ? N / Echelle : N;
+    const long Precedente = N % L.Tous == 0 ? N - L.Tous : N - N % L.Tous;
+    L.Derniere = std::abs(Valeur - std::round(Valeur)) < 1e-6 && (Precedente <= 0 || Assez(N - Precedente));
+    return L;
 }
 
+// Room kept between two labels, in pixels: digits side by side need more air
+// than lines one over the other.
+constexpr int EcartLibellesX = 6;
+constexpr int EcartLibellesY = 2;
+
 } // namespace
+
+TModeleGraphe::TLibelles TModeleGraphe::LibellesY(TCanevas& Canevas, int Place) const
+{
+    return LibellesAxe(NbPointY_, EspaceGraduerY_, EchelleY_, Place, Canevas.HauteurTexte("0") + EcartLibellesY);
+}
+
+TModeleGraphe::TLibelles TModeleGraphe::LibellesX(TCanevas& Canevas, int Place) const
+{
+    // The widest label the axis could write tells how far apart they must stand.
+    const long Tous = std::max(1L, std::lround(EspaceGraduerX_ * EchelleX_));
+    const int Pas = CalculPas(MaxX(), NbPointX_);
+    int Largeur = 0;
+    for (long K = Tous; K <= NbPointX_; K += Tous)
+        Largeur = std::max(
+            Largeur, Canevas.LargeurTexte(LibelleGraduation(RemplaceX_.get(), static_cast<int>(K), EchelleX_, Pas)));
+    if (NbPointX_ > 0)
+        Largeur =
+            std::max(Largeur, Canevas.LargeurTexte(LibelleGraduation(RemplaceX_.get(), NbPointX_, EchelleX_, Pas)));
+    return LibellesAxe(NbPointX_, EspaceGraduerX_, EchelleX_, Place, Largeur + EcartLibellesX);
+}
 
 bool TModeleGraphe::DessineAxes(TCanevas& Canevas)
 {
@@ -349,18 +405,6 @@ bool TModeleGraphe::DessineAxes(TCanevas& Canevas)
     TPolice Police{8, false, false, CouleurContours_};
     Canevas.SetPolice(Police);
     // The left margin takes the widest Y label, so large values are not cut off.
-    int PasY = CalculPas(MaxY(), NbPointY_);
-    int LargeurLibelles = Canevas.LargeurTexte(std::to_string(PasY));
-    if (EcrireY_ && EspaceGraduerY_ > 0)
-        for (int K = 1; K <= NbPointY_; ++K)
-            if (GraduationEcrite(K, NbPointY_, EspaceGraduerY_, EchelleY_))
-                LargeurLibelles = std::max(
-                    LargeurLibelles, Canevas.LargeurTexte(LibelleGraduation(RemplaceY_.get(), K, EchelleY_, PasY)));
-    X0_ = LargeurLibelles + 12;
-    // The X legend stands past the arrow, on the axis line: under it, the
-    // last graduations would run into it.
-    const int LargeurLegendeX = LegendeX_.empty() ? 0 : Canevas.LargeurTexte(LegendeX_) + 6;
-    XFin_ = std::max(X0_ + 20, Largeur - 8 - LargeurLegendeX);
     int Th = Canevas.HauteurTexte("1") + 8;
     if (Inverse_) {
         Y0_ = Th;
@@ -371,6 +415,20 @@ bool TModeleGraphe::DessineAxes(TCanevas& Canevas)
         YFin_ = Th;
         Direction_ = -1;
     }
+    int PasY = CalculPas(MaxY(), NbPointY_);
+    int LargeurLibelles = Canevas.LargeurTexte(std::to_string(PasY));
+    if (EcrireY_ && EspaceGraduerY_ > 0) {
+        const TLibelles Libelles = LibellesY(Canevas, CalculDimensions().Hauteur);
+        for (int K = 1; K <= NbPointY_; ++K)
+            if (Libelles.Ecrite(K))
+                LargeurLibelles = std::max(
+                    LargeurLibelles, Canevas.LargeurTexte(LibelleGraduation(RemplaceY_.get(), K, EchelleY_, PasY)));
+    }
+    X0_ = LargeurLibelles + 12;
+    // The X legend stands past the arrow, on the axis line: under it, the
+    // last graduations would run into it.
+    const int LargeurLegendeX = LegendeX_.empty() ? 0 : Canevas.LargeurTexte(LegendeX_) + 6;
+    XFin_ = std::max(X0_ + 20, Largeur - 8 - LargeurLegendeX);
 
     Canevas.SetCrayon(CouleurContours_);
     Canevas.Ligne(X0_, Y0_, XFin_, Y0_);
@@ -412,6 +470,7 @@ void TModeleGraphe::GraduationsY(TCanevas& Canevas)
         return;
     int L = CalculDimensions().Hauteur;
     int Pas = CalculPas(MaxY(), NbPointY_);
+    const TLibelles Libelles = LibellesY(Canevas, L);
     for (int K = 1; K <= NbPointY_; ++K) {
         int Y = Y0_ + Direction_ * static_cast<int>(static_cast<int64_t>(L) * K / NbPointY_);
         if (Grille_) {
@@ -421,7 +480,7 @@ void TModeleGraphe::GraduationsY(TCanevas& Canevas)
             Canevas.SetCrayon(CouleurContours_);
             Canevas.Ligne(X0_ + 1, Y, X0_ + 3, Y);
         }
-        if (EspaceGraduerY_ > 0 && GraduationEcrite(K, NbPointY_, EspaceGraduerY_, EchelleY_)) {
+        if (EspaceGraduerY_ > 0 && Libelles.Ecrite(K)) {
             std::string Texte = LibelleGraduation(RemplaceY_.get(), K, EchelleY_, Pas);
             Canevas.Texte(X0_ - 2 - Canevas.LargeurTexte(Texte), Y - Canevas.HauteurTexte(Texte) / 2, Texte);
         }
@@ -434,6 +493,7 @@ void TModeleGraphe::GraduationsX(TCanevas& Canevas)
         return;
     int L = CalculDimensions().Largeur;
     int Pas = CalculPas(MaxX(), NbPointX_);
+    const TLibelles Libelles = LibellesX(Canevas, L);
     for (int K = 1; K <= NbPointX_; ++K) {
         int X = X0_ + static_cast<int>(static_cast<int64_t>(L) * K / NbPointX_);
         if (Grille_) {
@@ -443,7 +503,7 @@ void TModeleGraphe::GraduationsX(TCanevas& Canevas)
             Canevas.SetCrayon(CouleurContours_);
             Canevas.Ligne(X, Y0_ + Direction_, X, Y0_ + 3 * Direction_);
         }
-        if (EspaceGraduerX_ >= 1 && GraduationEcrite(K, NbPointX_, EspaceGraduerX_, EchelleX_)) {
+        if (EspaceGraduerX_ >= 1 && Libelles.Ecrite(K)) {
             std::string Texte = LibelleGraduation(RemplaceX_.get(), K, EchelleX_, Pas);
             int Tw = Canevas.LargeurTexte(Texte);
             int Xt = LegendeCentree_ ? X - (Tw + L / NbPointX_) / 2 : X - Tw / 2;

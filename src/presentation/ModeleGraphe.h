@@ -237,6 +237,15 @@ public:
     const TLegendeRemplace* GetLegendeRemplaceX() const { return RemplaceX_.get(); }
     const TLegendeRemplace* GetLegendeRemplaceY() const { return RemplaceY_.get(); }
 
+    // Which graduations of an axis of N carry a label: one every Tous, and
+    // the last one when Derniere.
+    struct TLibelles {
+        int N = 0;
+        long Tous = 1;
+        bool Derniere = true;
+        bool Ecrite(int K) const { return K % Tous == 0 || (K == N && Derniere); }
+    };
+
     // The system's button-face colour, for the inner grid lines.
     static constexpr TColor CouleurGrille = 0xF0F0F0;
 
@@ -249,6 +258,9 @@ private:
     void GraduationsY(TCanevas& Canevas);
     void GraduationsX(TCanevas& Canevas);
     std::string LibelleGraduation(const TLegendeRemplace* Table, int K, double Echelle, int Pas) const;
+    // The labels of each axis, spaced for the Place pixels the axis has.
+    TLibelles LibellesY(TCanevas& Canevas, int Place) const;
+    TLibelles LibellesX(TCanevas& Canevas, int Place) const;
 
     std::vector<std::unique_ptr<TCourbe>> Courbes_;
     std::unique_ptr<TLegendeRemplace> RemplaceX_;

@@ -1,10 +1,13 @@
 // The witness of what the controls paint, and the check built on it: a text
-// past its control or too pale for its background, a round skin laid past its
-// box, are told; what reads well and fits is not.
+// past its control or too pale for its background, two texts over each other,
+// a round skin laid past its box, a heading past a grid that cannot scroll to
+// it, are told; what reads well and fits is not.
 
 #include "controls/CanevasQt.h"
+#include "controls/ColorStringGrid.h"
 #include "controls/ImageFond.h"
 #include "support_ui/VerifieDessin.h"
+#include "support_ui/VerifieDisposition.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,6 +28,8 @@ public:
     TColor Encre = 0;
     int X = 2;
     std::string Texte = "Lisible";
+    int X2 = -1; // a second text, when set
+    std::string Texte2 = "Aussi";
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -34,6 +39,8 @@ protected:
         canevas.Remplit(Rect(0, 0, width(), height()), Fond);
         canevas.SetPolice({0, false, false, Encre});
         canevas.Texte(X, 2, Texte);
+        if (X2 >= 0)
+            canevas.Texte(X2, 2, Texte2);
     }
 };
 
@@ -81,6 +88,48 @@ TEST_F(DessinVerifie, UnTextePaleSurUnFondClairEstIllisible)
     EXPECT_NE(Defauts().find("texte illisible"), std::string::npos);
     Peintre->Fond = 0x602020;
     EXPECT_EQ(Defauts(), "");
+}
+
+TEST_F(DessinVerifie, DeuxTextesLUnSurLAutreSontSignales)
+{
+    Peintre->X2 = Peintre->X + 20;
+    EXPECT_NE(Defauts().find("textes l'un sur l'autre: \"Lisible\""), std::string::npos);
+    // Side by side, boxes touching.
+    Peintre->X2 = Peintre->X + Peintre->fontMetrics().horizontalAdvance("Lisible");
+    EXPECT_EQ(Defauts(), "");
+}
+
+// A grid runs its headings and rows past its view: they scroll into sight
+// when its bars show, they are cut when the bars are kept hidden, whatever
+// the range the grid gives its area.
+TEST_F(DessinVerifie, UnTitreOuUneLigneAuDelaDUneGrilleSansBarreEstCoupe)
+{
+    Peintre->hide();
+    auto* grille = new TColorStringGrid(&Fenetre);
+    grille->SetAutoResize(false);
+    grille->SetColCount(3);
+    grille->SetRowCount(4);
+    grille->SetFixedRows(1);
+    for (int c = 0; c < 3; ++c) {
+        grille->SetLargeurColonne(c, 100);
+        grille->SetTexte(c, 0, "Colonne " + std::to_string(c));
+        for (int r = 1; r < 4; ++r)
+            grille->SetTexte(c, r, std::to_string(r));
+    }
+    grille->setGeometry(10, 10, 240, 80);
+    grille->show();
+    auto disposition = [&] {
+        std::string tout;
+        for (const std::string& d : testsupport::VerifieDisposition(Fenetre))
+            tout += d + "\n";
+        return tout;
+    };
+    EXPECT_EQ(Defauts() + disposition(), "");
+    grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grille->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EXPECT_NE(Defauts().find("texte coupé: texte \"Colonne 2\""), std::string::npos);
+    EXPECT_NE(disposition().find("colonnes coupées: 303 > 240"), std::string::npos) << disposition();
+    EXPECT_NE(disposition().find("lignes coupées"), std::string::npos) << disposition();
 }
 
 TEST_F(DessinVerifie, LesRapportsDUnMemeControleSontGroupes)

@@ -140,13 +140,14 @@ TEST_F(AffichageJoueurs, ScorersCutAtTheGridHeightWithTheRestBesideIt)
 {
     Saison s;
     DouzeButeurs(s);
-    // Height 213: room for 10 rows; the 9th has 5 goals, the 10th 4.
-    TClassJoueur::Affiche(s, G::Buteurs, 213, 800, &Cote, &Bas, Grille);
+    // Height 224: room for 10 rows of 18 pixels and their lines; the 9th has
+    // 5 goals, the 10th 4. The grid, without a bar, holds its rows whole.
+    TClassJoueur::Affiche(s, G::Buteurs, 224, 800, &Cote, &Bas, Grille);
 
     ASSERT_EQ(Grille.GetRowCount(), 10);
     EXPECT_EQ(Largeurs(), (std::vector<int>{20, 220, 100, 0}));
     EXPECT_EQ(Grille.GetLargeur(), 360);
-    EXPECT_EQ(Grille.GetHauteur(), 190);
+    EXPECT_EQ(Grille.GetHauteur(), 19 * 10 + 1);
     EXPECT_EQ(Grille.GetDefaultRowHeight(), 18);
     EXPECT_TRUE(Grille.GetSelectionVisible());
     EXPECT_EQ(Ligne(0), (Textes{"", "Joueur", "Buts", ""}));
@@ -181,7 +182,7 @@ TEST_F(AffichageJoueurs, ScorersCutAtTheGridHeightWithTheRestBesideIt)
     EXPECT_EQ(Cote.GetGauche(), 384);
     EXPECT_EQ(Cote.GetHaut(), 10);
     EXPECT_EQ(Cote.GetLargeur(), 406);
-    EXPECT_EQ(Cote.GetHauteur(), 201);
+    EXPECT_EQ(Cote.GetHauteur(), 224 - 12);
     ASSERT_EQ(Cote.GetNbLigne(), 2);
     // Two of one team share its name; the followed team's names are yellow.
     EXPECT_EQ(Decoupe(Cote, 1), (Morceaux{{"10.  Abel, Bernard", 14}, {" (Lyon). 4\r", 11}}));
@@ -199,12 +200,12 @@ TEST_F(AffichageJoueurs, EqualScorersFillExactlyTheRoomAndTheReportGoesOnBelowTh
     TClassJoueur::Affiche(s, G::Buteurs, 400, 800, &Cote, &Bas, Grille);
     EXPECT_EQ(Grille.GetRowCount(), 13);
     EXPECT_TRUE(Bas.GetVisible());
-    EXPECT_EQ(Bas.GetHaut(), 18 * 13 + 10 + 16);
-    EXPECT_EQ(Bas.GetHauteur(), 400 - 18 * 13 - 10 - 18);
+    EXPECT_EQ(Bas.GetHaut(), 19 * 13 + 1 + 16);
+    EXPECT_EQ(Bas.GetHauteur(), 400 - 19 * 13 - 1 - 18);
     EXPECT_EQ(Bas.GetLargeur(), 360);
     EXPECT_EQ(Tout(Bas) + Tout(Cote), "");
 
-    TClassJoueur::Affiche(s, G::Buteurs, 213, 800, &Cote, &Bas, Grille);
+    TClassJoueur::Affiche(s, G::Buteurs, 224, 800, &Cote, &Bas, Grille);
     ASSERT_EQ(Grille.GetRowCount(), 11);
     EXPECT_EQ(Grille.GetTexte(0, 1), "1");
     for (int r = 2; r <= 10; ++r) {
@@ -243,10 +244,10 @@ TEST_F(AffichageJoueurs, AFullReportBelowTheGridSpillsBesideItWhichTakesTheRest)
     // Height 120: room for 4 rows, places 2 to 25 share 2 goals: one row.
     TClassJoueur::Affiche(s, G::Buteurs, 120, 520, &Cote, &Bas, Grille);
     ASSERT_EQ(Grille.GetRowCount(), 2);
-    EXPECT_EQ(Grille.GetHauteur(), 46);
+    EXPECT_EQ(Grille.GetHauteur(), 39);
     ASSERT_TRUE(Bas.GetVisible());
-    EXPECT_EQ(Bas.GetHaut(), 62);
-    EXPECT_EQ(Bas.GetHauteur(), 56);
+    EXPECT_EQ(Bas.GetHaut(), 55);
+    EXPECT_EQ(Bas.GetHauteur(), 63);
     // Three lines of 51 characters fill the report below; the text goes on
     // beside the grid, past that report's height, which then scrolls.
     ASSERT_EQ(Bas.GetNbLigne(), 3);
@@ -300,7 +301,7 @@ TEST_F(AffichageJoueurs, RatingsGridShowsAveragesWithTwoDecimals)
     EXPECT_EQ(Tout(Bas) + Tout(Cote), "");
 
     // Room for one row while two share the best average: one row all the same.
-    TClassJoueur::Affiche(s, G::NotesJoueurs, 51, 800, &Cote, &Bas, Grille);
+    TClassJoueur::Affiche(s, G::NotesJoueurs, 53, 800, &Cote, &Bas, Grille);
     ASSERT_EQ(Grille.GetRowCount(), 2);
     EXPECT_EQ(Grille.GetTexte(1, 1), "Olivier Giroud (Lyon)");
     ASSERT_EQ(Cote.GetNbLigne(), 2);

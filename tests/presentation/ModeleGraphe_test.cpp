@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 using testsupport::TCanevasTest;
 using G = TCanevasTest::TGenre;
 
@@ -224,4 +229,57 @@ TEST(ModeleGraphe, DessineDegrade)
     TCanevasTest Rien;
     DessineDegrade(Rien, Rect(0, 0, 10, 10), {0, 0, 0, 0}, true, 0, 0, 5, 0);
     EXPECT_TRUE(Rien.Traces.empty());
+}
+
+// The form chart of a team (80 steps, a label every 10) in a low window, and
+// the score chart of a three-day group (three points a day, labels counting
+// days): the labels of each axis stand apart, and none repeats another.
+TEST(ModeleGraphe, AxisLabelsStandApartAndCountWholeValues)
+{
+    struct TCas {
+        bool Barres;
+        int Hauteur, NbX, NbY, EspaceX, EspaceY;
+        double EchelleX;
+        std::vector<std::string> AttendusX, AttendusY;
+    };
+    const std::vector<TCas> Cas{
+        {false, 124, 4, 80, 5, 10, 1.0, {"4"}, {"20", "40", "60", "80"}},
+        {false, 100, 4, 80, 5, 10, 1.0, {"4"}, {"40", "80"}},
+        {false, 400, 4, 80, 5, 10, 1.0, {"4"}, {"10", "20", "30", "40", "50", "60", "70", "80"}},
+        {true, 200, 11, 20, 1, 5, 3.0, {"1", "2", "3"}, {"5", "10", "15", "20"}},
+    };
+    for (const TCas& T : Cas) {
+        SCOPED_TRACE(T.Hauteur);
+        std::unique_ptr<TModeleGraphe> Graphe;
+        if (T.Barres)
+            Graphe = std::make_unique<TModeleGraphBarre>();
+        else
+            Graphe = std::make_unique<TModeleGraphLigne>();
+        Graphe->SetTaille(300, T.Hauteur);
+        Graphe->SetNbCourbes(1);
+        Graphe->SetNbPointX(T.NbX);
+        Graphe->SetNbPointY(T.NbY);
+        Graphe->SetEspaceGraduerX(T.EspaceX);
+        Graphe->SetEspaceGraduerY(T.EspaceY);
+        Graphe->SetEchelleX(T.EchelleX);
+        Graphe->SetPoint(0, 1, T.NbY);
+        TCanevasTest C;
+        Graphe->Dessine(C);
+        std::vector<std::string> X, Y;
+        std::vector<TRect> Boites;
+        for (const auto& Texte : C.DuGenre(G::Texte)) {
+            if (Texte.Texte == "0")
+                continue;
+            (Texte.R.Top >= Graphe->GetY0() ? X : Y).push_back(Texte.Texte);
+            for (const TRect& B : Boites)
+                EXPECT_FALSE(B.Left < Texte.R.Right && Texte.R.Left < B.Right && B.Top < Texte.R.Bottom &&
+                             Texte.R.Top < B.Bottom)
+                    << Texte.Texte;
+            Boites.push_back(Texte.R);
+        }
+        std::sort(Y.begin(), Y.end(),
+                  [](const std::string& A, const std::string& B) { return std::stoi(A) < std::stoi(B); });
+        EXPECT_EQ(X, T.AttendusX);
+        EXPECT_EQ(Y, T.AttendusY);
+    }
 }

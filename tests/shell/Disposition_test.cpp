@@ -1,15 +1,22 @@
 // Every view of the menu, and every form it opens on the way, laid out in the
 // real main window at the smallest and at a large window size on seasons
 // with played days: no control hidden, clipped or cut, and what our own
-// controls paint inside them and readable.
+// controls paint inside them, readable and not over another text. The team
+// and day choosers are answered as a user does, so the views behind them,
+// every tab of the team statistics page included, are walked as well.
 
 #include "shell/w_Principale.h"
 
+#include "base/Texte.h"
 #include "controls/BoutonCoche.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/Editeur.h"
+#include "controls/ImageFond.h"
+#include "model/Championnat.h"
+#include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
 #include "pagebase/DefType.h"
+#include "pages/saisie/w_ChoixJournee.h"
 #include "pages/vues/w_Classement.h"
 #include "shell/w_About.h"
 #include "shell/w_AstuceJour.h"
@@ -30,7 +37,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <tuple>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +52,36 @@ bool HorsVerification(int code)
     return code == 6 || code == 9 || code == 11 || code == 12 || code == 198 || code == Commande::Imprimer;
 }
 
+// The team statistics page, one command per tab.
+constexpr int OngletsStatEquipe[] = {Commande::StatEquipe,
+                                     Commande::StatEquipePointsPris,
+                                     Commande::StatEquipeStatistiques,
+                                     Commande::StatEquipeButs,
+                                     Commande::StatEquipeJoueurs,
+                                     Commande::StatEquipeAffluence,
+                                     Commande::StatEquipeComposition,
+                                     Commande::StatEquipeSituations,
+                                     Commande::StatEquipeClub};
+
+// KNOWN FAULTS of the team statistics page, left out of the report while
+// that page is being mended on its own: each is the control and the fault,
+// both parts of the fault's line. Only the page's own views are spared, and
+// the list is to be emptied (to {}) once the page's mend lands.
+struct TDefautConnu {
+    const char* Controle;
+    const char* Defaut;
+};
+const std::vector<TDefautConnu> DefautsConnusStatEquipe = {};
+
+bool DefautConnu(int code, const std::string& defaut)
+{
+    if (std::find(std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe), code) == std::end(OngletsStatEquipe))
+        return false;
+    return std::any_of(DefautsConnusStatEquipe.begin(), DefautsConnusStatEquipe.end(), [&](const TDefautConnu& d) {
+        return defaut.find(d.Controle) != std::string::npos && defaut.find(d.Defaut) != std::string::npos;
+    });
+}
+
 class DispositionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,6 +89,33 @@ protected:
         AncienDossier = fs::current_path();
         testsupport::CopieDossierProgramme(Dossier.path());
         Dialogues.Inspecte = [this](QDialog& d) { NoteVue("forme \"" + d.windowTitle().toStdString() + "\"", d); };
+        Dialogues.SansScript = [this](QDialog& d) { Choisit(d); };
+    }
+
+    // The choosers are answered as a user does, so that the pages behind them
+    // are seen: the team ticked and validated, the day proposed validated.
+    // Every other form is cancelled.
+    void Choisit(QDialog& d)
+    {
+        if (auto* equipes = dynamic_cast<Tf_ChoixEquipe*>(&d))
+            ChoisitEquipe(*equipes);
+        else if (auto* jours = dynamic_cast<Tf_ChoixJournee*>(&d))
+            jours->BoutonCopie1->Click();
+        if (d.isVisible())
+            d.done(ResultatModal::Annuler);
+    }
+
+    // Equipe, else the team proposed, else the first; the team another
+    // choice already took is not there to tick.
+    void ChoisitEquipe(Tf_ChoixEquipe& choix)
+    {
+        const int n = static_cast<int>(choix.Cases.size());
+        int voulue = Equipe >= 0 ? Equipe : std::max(0, choix.EquipeChoisie());
+        for (int i = 0; i < n && (voulue >= n || !choix.Cases[static_cast<size_t>(voulue)]->isEnabled()); ++i)
+            voulue = i;
+        for (int i = 0; i < n; ++i)
+            choix.Cases[static_cast<size_t>(i)]->SetChecked(i == voulue);
+        choix.BoutonValider->Click();
     }
     void TearDown() override
     {
@@ -59,6 +125,8 @@ protected:
 
     void Note(const std::string& ou, const std::string& defaut)
     {
+        if (DefautConnu(CodeVu, defaut))
+            return;
         std::vector<std::string>& vues = Defauts[defaut];
         if (std::find(vues.begin(), vues.end(), ou) == vues.end())
             vues.push_back(ou);
@@ -134,12 +202,18 @@ protected:
     fs::path AncienDossier;
     std::unique_ptr<Tf_Principale> Fenetre;
     std::map<std::string, std::vector<std::string>> Defauts;
+    int Equipe = -1; // 0-based, what the team chooser answers
+    int CodeVu = 0;  // the command whose view is being checked
 };
 
 // The seasons the views are walked on: one made up with every kind of data,
 // the sample season's two leagues of long real names, and the World Cup,
 // whose groups, knock-out rounds and match sheets fill the views the
 // results-only sample leaves empty.
+// One team in this many at the large size: the room grows, the page's lay-out
+// does not change from one team to the next.
+constexpr int PasEquipesGrandeTaille = 5;
+
 enum class TSaisonParcourue { Complete, Exemple, CoupeDuMonde };
 
 using TParcours = std::tuple<TSaisonParcourue, int>; // season, window width
@@ -164,32 +238,100 @@ protected:
     // view it is told to show; with `rend` each view is also drawn.
     void ParcourtLesVues(const std::string& suffixe, bool rend)
     {
-        int vues = 0;
-        const TFootForm* page = nullptr;
-        for (int code = CodeMenu::PremiereCommande; code <= 218; ++code) {
-            if (HorsVerification(code))
-                continue;
+        std::vector<int> codes;
+        for (int code = CodeMenu::PremiereCommande; code <= 218; ++code)
+            if (!HorsVerification(code))
+                codes.push_back(code);
+        CodesVus.clear();
+        VerifieCommandes(codes, suffixe, rend);
+        VerifieVuesDerriereLesChoix();
+        RapporteDefauts();
+    }
+
+    // Every tab of the team statistics page for each team given, the page
+    // reached as a user does: from another page, through the team chooser.
+    void ParcourtLesEquipes(const std::string& suffixe, const std::vector<int>& equipes)
+    {
+        for (const int e : equipes) {
+            ASSERT_TRUE(Fenetre->ExecuteCommande(Commande::Resultats, -1));
+            Equipe = e;
+            CodesVus.clear();
+            VerifieCommandes({std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe)},
+                             suffixe + "_" + Fenetre->GetSaison()->GetNomEquipeChamp(e), false,
+                             Fenetre->GetPageCourante());
+            EXPECT_EQ(CodesVus.size(), std::size(OngletsStatEquipe)) << "tabs seen of team " << e;
+        }
+        Equipe = -1;
+        RapporteDefauts();
+    }
+
+    // The window around the pages is the same for all: what is painted there
+    // is checked with the first view, unless Page, the view shown before,
+    // was checked already.
+    void VerifieCommandes(const std::vector<int>& codes, const std::string& suffixe, bool rend,
+                          const TFootForm* page = nullptr)
+    {
+        for (const int code : codes) {
             const bool vue = Fenetre->ExecuteCommande(code, -1);
             QApplication::processEvents();
             // A command without a view of its own, or a dialog, leaves the former one as it was.
             if (Fenetre->GetPageCourante() == nullptr ||
                 (Fenetre->GetPageCourante() == page && (!vue || CommandePage(code) == nullptr)))
                 continue;
-            // The window around the pages is the same for all: what is painted
-            // there is checked with the first.
             const TFootForm* partie = page != nullptr ? Fenetre->GetPageCourante() : nullptr;
             page = Fenetre->GetPageCourante();
-            ++vues;
+            ++Vues;
+            CodesVus.insert(code);
             const std::string ou = std::to_string(code) + suffixe;
+            CodeVu = code;
             NoteVue(ou, *Fenetre, partie);
             NoteBandes(ou);
             NoteRapports(ou);
+            CodeVu = 0;
             if (rend)
                 testsupport::RendPng(*Fenetre, "page_" + ou);
         }
-        RecordProperty("vues", vues);
-        RapporteDefauts();
     }
+
+    // The teams whose statistics are walked tab by tab, besides the one the
+    // walk of the menu meets: every team of the World Cup's group stage at
+    // the smallest size, a few of them at the large one; the sample's club
+    // of the longest name at both.
+    std::vector<int> EquipesParcourues(TSaisonParcourue saison, int largeur)
+    {
+        const TDonneesChampionnat* champ = Fenetre->GetSaison()->GetChampCourant();
+        const int n = champ != nullptr ? champ->GetNbEquipe() : 0;
+        std::vector<int> equipes;
+        if (saison == TSaisonParcourue::CoupeDuMonde) {
+            const int pas = largeur == 800 ? 1 : PasEquipesGrandeTaille;
+            for (int e = 0; e < n; e += pas)
+                equipes.push_back(e);
+        } else if (saison == TSaisonParcourue::Exemple && n > 0) {
+            int longue = 0;
+            for (int e = 1; e < n; ++e)
+                if (Longueur(e) > Longueur(longue))
+                    longue = e;
+            equipes.push_back(longue);
+        }
+        return equipes;
+    }
+
+    size_t Longueur(int equipe) { return LongueurCaracteres(Fenetre->GetSaison()->GetNomEquipeChamp(equipe)); }
+
+    // The views behind the choosers, which a chooser left unanswered would
+    // silently take out of the walk.
+    void VerifieVuesDerriereLesChoix()
+    {
+        std::vector<int> codes{std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe)};
+        for (int code = Commande::JourneeDetail; code <= Commande::JourneePasseurs; ++code)
+            codes.push_back(code);
+        codes.push_back(Commande::JourneeMeilleursJoueurs);
+        for (const int code : codes)
+            EXPECT_TRUE(CodesVus.count(code) == 1) << "view of command " << code << " not reached";
+    }
+
+    int Vues = 0;
+    std::set<int> CodesVus;
 };
 
 TEST_P(ParcoursDesVues, ChaqueVueMontreSesControlesEtSesTextesEntiersEtLisibles)
@@ -203,6 +345,8 @@ TEST_P(ParcoursDesVues, ChaqueVueMontreSesControlesEtSesTextesEntiersEtLisibles)
     const char* noms[] = {"", "_exemple", "_coupe"};
     const std::string suffixe = std::string(noms[static_cast<int>(saison)]) + "_" + std::to_string(largeur);
     ParcourtLesVues(suffixe, saison == TSaisonParcourue::Complete);
+    ParcourtLesEquipes(suffixe, EquipesParcourues(saison, largeur));
+    RecordProperty("vues", Vues);
     // The shipped seasons' other championships at the smallest size, where
     // their knock-out minutes and longer lists meet the narrowest rooms.
     if (saison == TSaisonParcourue::Complete || largeur != 800)
@@ -214,6 +358,7 @@ TEST_P(ParcoursDesVues, ChaqueVueMontreSesControlesEtSesTextesEntiersEtLisibles)
         QApplication::processEvents();
         ParcourtLesVues(suffixe + "_championnat" + std::to_string(rang), false);
     }
+    RecordProperty("vues", Vues);
 }
 
 std::string NomParcours(const ::testing::TestParamInfo<TParcours>& info)

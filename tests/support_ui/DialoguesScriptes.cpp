@@ -34,7 +34,10 @@ int TDialoguesScriptes::ExecuteModal(QDialog& dialogue)
     if (Inspecte)
         Inspecte(dialogue);
     if (FReponses.empty()) {
-        dialogue.done(ResultatModal::Annuler);
+        if (SansScript)
+            SansScript(dialogue);
+        else
+            dialogue.done(ResultatModal::Annuler);
     } else {
         TReponse reponse = std::move(FReponses.front());
         FReponses.pop_front();

@@ -13,7 +13,7 @@ namespace testsupport {
 // Stands in for the desktop's modal services while it lives. Each modal form
 // is shown (offscreen), handed to the next scripted answer, which may click
 // its buttons, and the form's result is returned; a form with no answer left
-// is recorded and gets Cancel. File dialogs answer from their own queue and
+// is recorded and gets SansScript, or Cancel when there is none. File dialogs answer from their own queue and
 // record what they were asked; the printer choice answers ImprimanteChoisie.
 class TDialoguesScriptes : public TServiceDialogues {
 public:
@@ -41,6 +41,8 @@ public:
 
     // Called on every form once it shows, before its answer.
     std::function<void(QDialog&)> Inspecte;
+    // The answer of every form met with no scripted answer left.
+    TReponse SansScript;
     std::vector<std::string> TitresFormes; // window title of every modal form
     std::vector<TDemandeFichier> DemandesOuverture;
     std::vector<TDemandeFichier> DemandesEnregistrement;

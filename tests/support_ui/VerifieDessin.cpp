@@ -80,6 +80,13 @@ struct TPlace {
     QPoint Origine; // in the window
 };
 
+// A bar kept hidden scrolls nothing the user can reach: what lies past the
+// view is cut, even though the area's range runs on to it.
+bool Defile(const QAbstractScrollArea& zone, const QScrollBar& barre)
+{
+    return barre.maximum() > 0 && barre.isVisibleTo(&zone);
+}
+
 TPlace Place(const QWidget& w, const QWidget& racine)
 {
     TPlace place;
@@ -98,8 +105,8 @@ TPlace Place(const QWidget& w, const QWidget& racine)
     }
     if (const auto* zone = qobject_cast<const QAbstractScrollArea*>(w.parentWidget());
         zone != nullptr && zone->viewport() == &w) {
-        place.DefileX = zone->horizontalScrollBar()->maximum() > 0;
-        place.DefileY = zone->verticalScrollBar()->maximum() > 0;
+        place.DefileX = Defile(*zone, *zone->horizontalScrollBar());
+        place.DefileY = Defile(*zone, *zone->verticalScrollBar());
     }
     return place;
 }
@@ -158,6 +165,40 @@ bool Transparente(const QImage& image)
 std::string Couleur(const QColor& c)
 {
     return c.name().toStdString();
+}
+
+// A text as it shows in its control.
+struct TTexteMontre {
+    const TTracePeint* Trace;
+    QRect Montre;
+};
+
+// One letter of a line a report draws letter by letter.
+bool Lettre(const TTracePeint& t)
+{
+    return t.Libelle.toUcs4().size() == 1;
+}
+
+// The texts of one control painted over each other. Two pixels of a box over
+// the next are the rounding of boxes laid edge to edge; the letters of one
+// line drawn one by one, each where the kerned text puts it, reach further
+// into the next ("T" over "u"): one text.
+std::vector<std::pair<const TTracePeint*, const TTracePeint*>> TextesSuperposes(std::vector<TTexteMontre>& textes)
+{
+    constexpr int Jeu = 2;
+    std::stable_sort(textes.begin(), textes.end(),
+                     [](const TTexteMontre& a, const TTexteMontre& b) { return a.Montre.top() < b.Montre.top(); });
+    std::vector<std::pair<const TTracePeint*, const TTracePeint*>> superposes;
+    for (size_t i = 0; i < textes.size(); ++i)
+        for (size_t j = i + 1; j < textes.size() && textes[j].Montre.top() <= textes[i].Montre.bottom(); ++j) {
+            const TTracePeint* a = textes[i].Trace;
+            const TTracePeint* b = textes[j].Trace;
+            const bool suivantes = a->Boite.top() == b->Boite.top() && std::abs(a - b) == 1 && Lettre(*a) && Lettre(*b);
+            const QRect commun = textes[i].Montre & textes[j].Montre;
+            if (!suivantes && commun.width() > Jeu && commun.height() > Jeu)
+                superposes.emplace_back(a, b);
+        }
+    return superposes;
 }
 
 } // namespace
@@ -410,6 +451,7 @@ std::vector<std::string> VerifieDessin(QWidget& racine, const QWidget* partie)
     };
 
     std::map<const QWidget*, TPlace> places;
+    std::map<const QWidget*, std::vector<TTexteMontre>> montres;
     for (const TTracePeint& t : releve.Traces) {
         const QWidget& w = *t.Controle;
         if (t.Boite.isEmpty() || !Sous(w, racine) || !w.isVisible())
@@ -430,6 +472,7 @@ std::vector<std::string> VerifieDessin(QWidget& racine, const QWidget* partie)
         const QRect montre = t.Boite & place.Montree & t.Decoupe;
         if (montre.isEmpty())
             continue;
+        montres[&w].push_back({&t, montre});
         const double sous = FondSous(fond, montre.translated(place.Origine));
         if (sous < 0)
             continue;
@@ -442,6 +485,11 @@ std::vector<std::string> VerifieDessin(QWidget& racine, const QWidget* partie)
             note(w, "texte illisible", detail.str());
         }
     }
+    for (auto& [w, textes] : montres)
+        for (const auto& [a, b] : TextesSuperposes(textes))
+            note(*w, "textes l'un sur l'autre",
+                 "\"" + a->Libelle.toStdString() + "\" " + Rect(a->Boite) + " et \"" + b->Libelle.toStdString() +
+                     "\" " + Rect(b->Boite));
     std::vector<std::string> defauts;
     for (const std::string& cle : ordre) {
         const TGroupe& g = groupes[cle];

@@ -294,15 +294,14 @@ private:
 
     void VerifieGrille(const TColorStringGrid& g)
     {
-        // Without a scroll bar, every column must show whole.
-        if (g.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
-            int largeur = 0;
-            for (int c = 0; c < g.GetColCount(); ++c)
-                largeur += g.GetLargeurColonne(c) + 1;
-            if (largeur > g.viewport()->width())
-                Defaut(g,
-                       "colonnes coupées: " + std::to_string(largeur) + " > " + std::to_string(g.viewport()->width()));
-        }
+        // Without a scroll bar showing, every column and every row must show whole.
+        if (!g.horizontalScrollBar()->isVisibleTo(&g) && g.LargeurContenu() > g.viewport()->width())
+            Defaut(g, "colonnes coupées: " + std::to_string(g.LargeurContenu()) + " > " +
+                          std::to_string(g.viewport()->width()));
+        // The line under the last row is no row of its own.
+        if (!g.verticalScrollBar()->isVisibleTo(&g) && g.HauteurContenu() - 1 > g.viewport()->height())
+            Defaut(g, "lignes coupées: " + std::to_string(g.HauteurContenu()) + " > " +
+                          std::to_string(g.viewport()->height()));
         QFont normale = g.font();
         QFont grasse = normale;
         grasse.setBold(true);

@@ -399,8 +399,10 @@ void Tf_DiversStat::Dispose()
     const int Contenu = sg_Stats->LargeurContenu() + 2;
     const int Largeur = std::max({Client - 24, 50, Contenu});
     int Hauteur = std::max(height() - 2 * sb_Fond->frameWidth() - 12, 50);
-    if (21 * sg_Stats->GetRowCount() + 14 > sb_Fond->height())
-        Hauteur = 21 * sg_Stats->GetRowCount() + 1;
+    // Rows taller than the box: the grid takes their height, rows with a
+    // crest as well, and the box scrolls down them.
+    if (sg_Stats->HauteurContenu() + 14 > sb_Fond->height())
+        Hauteur = sg_Stats->HauteurContenu() + 1;
     if (FGenre == DiversStat::GenreCalendrier) {
         // The date and its option under the matches of the date.
         Hauteur = std::min(Hauteur, std::max(sg_Stats->HauteurContenu() + 2, 60));

@@ -6,6 +6,7 @@
 #include "controls/BoutonCoche.h"
 #include "controls/CanevasQt.h"
 #include "controls/ColorStringGrid.h"
+#include "controls/ComboBox.h"
 #include "controls/Graphe.h"
 #include "controls/HotLabel.h"
 #include "controls/ImageFond.h"
@@ -38,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -81,7 +83,17 @@ constexpr std::array<int, 9> TextesOnglets{683, 684, 685, 686, 687, 688, 961, 97
 constexpr std::array<const char*, 9> DefautsOnglets{
     "Parcours", "Statistiques", "Détail des buts", "Joueurs", "Affluence", "Composition", "", "", ""};
 
-// The match lines' panel: a dark ground under the coloured lines.
+// The titles of the route's two match lists, on screen and on paper.
+enum : int { TexteMatchsDomicile = 64, TexteMatchsExterieur = 65 };
+// The titles of the biggest scores for and against.
+enum : int { TexteRecordPour = 610, TexteRecordContre = 611 };
+
+// Room around the match lines, in pixels.
+constexpr int MargeListe = 10;
+
+// The match lines' panel: a dark ground under the coloured lines, which the
+// panel's layout sizes from their texts in the font they are drawn in; a
+// line wider than the panel scrolls into sight.
 QWidget* PanneauListe(QWidget* Parent, QWidget*& Contenu, const std::string& Titre)
 {
     auto* Boite = new QWidget(Parent);
@@ -96,8 +108,11 @@ QWidget* PanneauListe(QWidget* Parent, QWidget*& Contenu, const std::string& Tit
     QPalette P = Contenu->palette();
     P.setColor(QPalette::Window, QColor(0x20, 0x30, 0x60));
     Contenu->setPalette(P);
+    auto* Lignes = new QVBoxLayout(Contenu);
+    Lignes->setContentsMargins(MargeListe, MargeListe, MargeListe, MargeListe);
+    Lignes->addStretch(1);
     Defile->setWidget(Contenu);
-    Defile->setWidgetResizable(false);
+    Defile->setWidgetResizable(true);
     V->addWidget(Defile, 1);
     return Boite;
 }
@@ -117,7 +132,13 @@ int CommandeGrille(int Tag)
 }
 
 // Titles of the form, result and score charts, then the goal button's captions.
-enum : int { TexteTitreForme = 3280, TexteVoirEncaisses = 3283, TexteVoirMarques = 3284 };
+enum : int {
+    TexteTitreForme = 3280,
+    TexteTitreResultats = 3281,
+    TexteTitreScores = 3282,
+    TexteVoirEncaisses = 3283,
+    TexteVoirMarques = 3284
+};
 
 void PrepareBarres(TGraphBarre& G, int NbX, double Echelle, int Graduation)
 {
@@ -128,6 +149,26 @@ void PrepareBarres(TGraphBarre& G, int NbX, double Echelle, int Graduation)
     G.SetEspaceGraduerX(Graduation);
     G.SetAutoGraduationX(false);
     G.SetGrille(false);
+}
+
+// The form and result charts have one graduation a day: the form's start
+// (point 0) stands on the axis itself, and no day past the last one shows.
+int GraduationsJours(const SE::TParcours& P)
+{
+    return std::max(1, P.NbPointsForme - 1);
+}
+
+// The score chart gives each day three points: a gap, the goals for, the
+// goals against. Moved two points on, a day's two bars stand either side of
+// the bound that carries the day's label (point 3d, day d).
+constexpr int DecalageScores = 2;
+
+void PrepareScores(TGraphBarre& G, int NbPointsScore)
+{
+    // Room for the last day's bars and one point after them, which falls
+    // between two days: the axis' end takes no label of its own.
+    PrepareBarres(G, 3 * ((NbPointsScore - 1) / 3) + DecalageScores, 3.0, 1);
+    G.DecalLegende(false);
 }
 
 } // namespace
@@ -183,12 +224,12 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
         }
         Cases->addStretch(1);
         G->addLayout(Cases, 0, 0, 1, 2);
-        G->addWidget(PanneauListe(Onglets[0], mdomicile, Traduit(64)), 1, 0);
-        pexterieur = PanneauListe(Onglets[0], mexterieur, Traduit(65));
+        G->addWidget(PanneauListe(Onglets[0], mdomicile, Traduit(TexteMatchsDomicile)), 1, 0);
+        pexterieur = PanneauListe(Onglets[0], mexterieur, Traduit(TexteMatchsExterieur));
         G->addWidget(pexterieur, 1, 1);
         G->setRowStretch(1, 1);
         for (int I = 0; I < 4; ++I) {
-            auto* Titre = NouveauLabel(Onglets[0], Traduit(I % 2 == 0 ? 610 : 611));
+            auto* Titre = NouveauLabel(Onglets[0], Traduit(I % 2 == 0 ? TexteRecordPour : TexteRecordContre));
             LabelsRecord[static_cast<size_t>(I)] = NouveauLabel(Onglets[0], "-");
             auto* Ligne = new QHBoxLayout;
             Ligne->addWidget(Titre);
@@ -200,15 +241,24 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
     // Standings tab: three boxes, the series report and three charts.
     {
         auto* G = new QGridLayout(Onglets[1]);
+        // The boxes and a long series report are more lines than a low tab
+        // holds: their column scrolls rather than squeeze them.
+        auto* DefileBoites = new QScrollArea(Onglets[1]);
+        DefileBoites->setFrameShape(QFrame::NoFrame);
+        DefileBoites->setWidgetResizable(true);
+        DefileBoites->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* Gauche = new QWidget;
+        auto* Colonne = new QVBoxLayout(Gauche);
+        Colonne->setContentsMargins(0, 0, 0, 0);
         const std::array<std::pair<int, int>, 3> Liens{{{855, 40}, {759, 41}, {763, 42}}};
         for (size_t I = 0; I < 3; ++I) {
-            auto* Lien = new THotLabel(Q(Traduit(Liens[I].first)), Onglets[1]);
+            auto* Lien = new THotLabel(Q(Traduit(Liens[I].first)), Gauche);
             const std::string Mot = I == 0 ? std::string() : Traduit(I == 1 ? 164 : 165);
             Lien->setToolTip(Q(TraduitFmt(1304, {Mot})));
             const int Code = Liens[I].second;
             Lien->OnClick = [this, Code] { Navigue(Code, 0); };
             LiensClassement[I] = Lien;
-            BoitesClassement[I] = new TFondCopie(Onglets[1]);
+            BoitesClassement[I] = new TFondCopie(Gauche);
             auto* Lignes = new QVBoxLayout(BoitesClassement[I]);
             Lignes->setContentsMargins(0, 0, 0, 0);
             Lignes->setSpacing(0);
@@ -217,14 +267,14 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
                 Lignes->addWidget(Ligne);
             }
             Lignes->addStretch(1);
-            auto* Boite = new QVBoxLayout;
-            Boite->addWidget(Lien);
-            Boite->addWidget(BoitesClassement[I], 1);
-            G->addLayout(Boite, static_cast<int>(I), 0);
+            Colonne->addWidget(Lien);
+            Colonne->addWidget(BoitesClassement[I], 1);
         }
-        Editserie = NouveauLabel(Onglets[1]);
+        Editserie = NouveauLabel(Gauche);
         Editserie->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        G->addWidget(Editserie, 3, 0);
+        Colonne->addWidget(Editserie, 1);
+        DefileBoites->setWidget(Gauche);
+        G->addWidget(DefileBoites, 0, 0);
         Graph2 = new TGraphLigne(Onglets[1]);
         Graph3 = new TGraphBarre(Onglets[1]);
         Graph4 = new TGraphBarre(Onglets[1]);
@@ -236,14 +286,15 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
         // box beside it.
         auto* Graphes = new QVBoxLayout;
         const std::array<TGraphe*, 3> Ordre{Graph2, Graph3, Graph4};
+        constexpr std::array<int, 3> Titres{TexteTitreForme, TexteTitreResultats, TexteTitreScores};
         for (size_t I = 0; I < Ordre.size(); ++I) {
-            TitresGraphes[I] = NouveauLabel(Onglets[1], Traduit(static_cast<int>(TexteTitreForme + I)));
+            TitresGraphes[I] = NouveauLabel(Onglets[1], Traduit(Titres[I]));
             TitresGraphes[I]->setStyleSheet("font-weight: bold");
             Graphes->addWidget(TitresGraphes[I]);
             Ordre[I]->setMinimumHeight(HauteurMinGraphe);
             Graphes->addWidget(Ordre[I], 1);
         }
-        G->addLayout(Graphes, 0, 1, 4, 1);
+        G->addLayout(Graphes, 0, 1);
         G->setColumnStretch(0, 2);
         G->setColumnStretch(1, 3);
     }
@@ -332,7 +383,13 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
         sg_PointPris->SetFixedCols(0);
         sg_PointPris->SetLargeurColonne(0, 200);
         sg_PointPris->SetLargeurColonne(1, 60);
+        // A grid that grew to all its rows would run past a low tab: it
+        // keeps the tab's room and scrolls.
+        sg_PointPris->SetAutoResize(false);
+        sg_PointPris->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        sg_PointPris->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         V->addWidget(sg_PointPris, 1);
+        V->addStretch(0);
     }
 
     // Players: four rankings, each with its popup to the full ranking.
@@ -347,7 +404,6 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
             Grille->setProperty("Tag", ++Tag);
             Grille->SetFixedCols(0);
             Grille->SetAutoResize(false);
-            Grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             Grille->OnDblClick = [this, Grille] { sg_ButeurDblClick(Grille); };
             Grille->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(Grille, &QWidget::customContextMenuRequested, this, [this, Grille, Tag](const QPoint& Point) {
@@ -377,64 +433,7 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
     }
 
     // Club information: the record's fields, its stadium and coach, the crest.
-    {
-        auto* G = new QGridLayout(Onglets[8]);
-        auto Libelle = [&](int Texte, const char* Defaut, int Ligne, int Colonne) {
-            G->addWidget(NouveauLabel(Onglets[8], TexteOu(Texte, Defaut)), Ligne, Colonne);
-        };
-        auto Ligne = [&](QLineEdit*& Champ, int Texte, const char* Defaut, int Rang) {
-            Libelle(Texte, Defaut, Rang, 0);
-            Champ = new QLineEdit(Onglets[8]);
-            G->addWidget(Champ, Rang, 1, 1, 3);
-        };
-        Ligne(e_DateCreation, 1011, "Date de création", 0);
-        Ligne(e_CouleurMaillot, 1012, "Couleur Maillot", 1);
-        Ligne(e_CouleurRechange, 1013, "Couleur du maillot de rechange", 2);
-        Ligne(e_siteInternet, 1017, "Site internet", 3);
-        Ligne(e_Budget, 1018, "Budget", 4);
-        Ligne(e_President, 1016, "Président", 5);
-        Ligne(e_Statut, 1071, "Statut", 6);
-        auto Liste = [&](QComboBox*& Boite, TBoutonCopie*& Fiche, TBoutonCopie*& Cree, int Texte, const char* Defaut,
-                         int Rang) {
-            Libelle(Texte, Defaut, Rang, 0);
-            Boite = new QComboBox(Onglets[8]);
-            Boite->setMinimumWidth(160);
-            G->addWidget(Boite, Rang, 1);
-            Fiche = CreeBouton(Onglets[8], 1019, "Fiche");
-            Fiche->setFixedSize(80, 25);
-            Cree = CreeBouton(Onglets[8], 900, "Créer");
-            Cree->setFixedSize(80, 25);
-            G->addWidget(Fiche, Rang, 2);
-            G->addWidget(Cree, Rang, 3);
-        };
-        Liste(cb_Stade, bc_FicheStade, bc_CreeStade, 1010, "Stade", 7);
-        Liste(cb_Entraineur, b_FicheEntr, b_CreeEntr, 1015, "Entraineur", 8);
-        bc_FicheStade->OnClick = [this] { bc_FicheStadeClick(); };
-        bc_CreeStade->OnClick = [this] { bc_CreeStadeClick(); };
-        b_FicheEntr->OnClick = [this] { b_FicheEntrClick(); };
-        b_CreeEntr->OnClick = [this] { b_CreeEntrClick(); };
-        Libelle(1014, "Palmarès", 0, 4);
-        m_Palmares = new QPlainTextEdit(Onglets[8]);
-        G->addWidget(m_Palmares, 1, 4, 4, 2);
-        Libelle(2660, "Remarques", 5, 4);
-        m_Remarque = new QPlainTextEdit(Onglets[8]);
-        G->addWidget(m_Remarque, 6, 4, 3, 2);
-        bc_Modifier = CreeBouton(Onglets[8], 2661, "Modifier");
-        bc_Modifier->OnClick = [this] { bc_ModifierClick(); };
-        G->addWidget(bc_Modifier, 9, 1);
-        pb_Logo = new TLogo(Onglets[8]);
-        pb_Logo->setFixedSize(35, 35);
-        pb_Logo->SetCouleurFond(0xFFFFFF);
-        pb_Logo->OnPaint = [this](QPainter& P) { pb_LogoPaint(P); };
-        G->addWidget(pb_Logo, 9, 4, Qt::AlignRight);
-        bc_changeLogo = CreeBouton(Onglets[8], 2662, "Changer le logo");
-        bc_changeLogo->OnClick = [this] { bc_changeLogoClick(); };
-        G->addWidget(bc_changeLogo, 9, 5);
-        G->setRowStretch(10, 1);
-        G->setColumnStretch(1, 1);
-        G->setColumnStretch(4, 1);
-        G->setColumnStretch(5, 1);
-    }
+    ConstruitClub();
 
     PopupMenu1 = new QMenu(this);
     connect(PopupMenu1->addAction(Q(TexteOu(861, "Changer d'équipe"))), &QAction::triggered, this,
@@ -552,8 +551,20 @@ void Tf_StatEquipe::sb_InfoJoueurResize()
     const int Largeur = std::max(0, (Onglets[3]->width() - 35) / 2);
     const int Hauteur = std::max(0, (Onglets[3]->height() - 35) / 2);
     // A short ranking takes only its rows' height: the one below follows it.
+    // Columns wider than the room shrink to their texts; what still does not
+    // fit scrolls sideways rather than lose the end of its heading.
     auto Place = [&](TColorStringGrid* G, int X, int Y) {
-        const int Voulue = G->HauteurContenu() + 2 * G->frameWidth() + 2;
+        const int Bord = 2 * G->frameWidth() + 2;
+        const int Barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, G);
+        const auto Tient = [&] {
+            const bool Verticale = G->HauteurContenu() + Bord > Hauteur;
+            return G->LargeurContenu() + Bord + (Verticale ? Barre : 0) <= Largeur;
+        };
+        if (!Tient())
+            G->AjusteColonnesAuTexte(true);
+        const bool Defile = !Tient();
+        G->setHorizontalScrollBarPolicy(Defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        const int Voulue = G->HauteurContenu() + Bord + (Defile ? Barre : 0);
         G->setVerticalScrollBarPolicy(Voulue <= Hauteur ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
         G->setGeometry(X, Y, Largeur, std::min(Hauteur, Voulue));
         return Y + G->height() + 20;
@@ -567,6 +578,8 @@ bool Tf_StatEquipe::eventFilter(QObject* Objet, QEvent* Evenement)
 {
     if (Objet == Onglets[3] && Evenement->type() == QEvent::Resize)
         sb_InfoJoueurResize();
+    else if (Objet == Onglets[8] && Evenement->type() == QEvent::Resize)
+        ClubResize();
     return TFootForm::eventFilter(Objet, Evenement);
 }
 
@@ -627,7 +640,7 @@ void Tf_StatEquipe::GraphParcours()
     const SE::TParcours P = SE::CalculeParcours(*Champ, *Saison, Equipe, FiltreParcours());
 
     for (auto [Liste, Lignes] : {std::pair{mdomicile, &P.Domicile}, std::pair{mexterieur, &P.Exterieur}}) {
-        int Largeur = 100;
+        auto* Disposition = static_cast<QVBoxLayout*>(Liste->layout());
         int N = 0;
         for (const SE::TLigneMatch& Ligne : *Lignes) {
             auto* L = new THotLabel(Q(Ligne.Texte), Liste);
@@ -638,16 +651,13 @@ void Tf_StatEquipe::GraphParcours()
             QPalette Pal = L->palette();
             Pal.setColor(QPalette::WindowText, Couleur(Ligne.Couleur));
             L->setPalette(Pal);
-            L->adjustSize();
-            L->move(10, 20 * N + 10);
             const int Tag = Ligne.Tag;
             L->OnClick = [this, Tag] { Navigue(Commande::Buteurs, Tag); };
+            Disposition->insertWidget(N, L);
             L->show();
-            Largeur = std::max(Largeur, L->width() + 20);
             LignesMatch.push_back(L);
             ++N;
         }
-        Liste->resize(Largeur, 20 * N + 20);
         // A venue without a match line shows no empty band.
         Liste->setVisible(N > 0);
     }
@@ -655,7 +665,7 @@ void Tf_StatEquipe::GraphParcours()
     const SE::TTextesSpect S = SE::TextesSpectateurs(P);
     for (int I = 0; I < 4; ++I)
         LabelsRecord[static_cast<size_t>(I)]->setText(
-            Q(SE::TexteRecord(P.Records[static_cast<size_t>(I)], I % 2 == 0, *Saison)));
+            Q(SE::TexteRecord(P.Records[static_cast<size_t>(I)], I % 2 == 0, *Saison, true)));
 
     // Form, result and score charts.
     Graph2->SetNbCourbes(1);
@@ -664,23 +674,23 @@ void Tf_StatEquipe::GraphParcours()
     Graph2->SetAutoGraduationY(false);
     Graph2->SetEspaceGraduerY(10);
     Graph2->SetCouleurCourbe(0, 0xFFFF00);
-    Graph2->SetNbPointX(P.NbPointsForme);
+    Graph2->SetNbPointX(GraduationsJours(P));
     for (const SE::TPointGraphe& Pt : P.Forme)
         Graph2->SetPoint(0, Pt.X, Pt.Y);
-    PrepareBarres(*Graph3, P.NbPointsForme, 1.0, 1);
+    PrepareBarres(*Graph3, GraduationsJours(P), 1.0, 1);
     Graph3->SetNbPointY(3);
     // "D", "N" and "V" each.
     Graph3->SetEspaceGraduerY(1);
     for (const SE::TPointGraphe& Pt : P.Resultat)
         Graph3->SetPoint(0, Pt.X, Pt.Y),
             Graph3->SetCouleursPoint(0, Pt.X, {static_cast<TColor>(Pt.Couleur1), static_cast<TColor>(Pt.Couleur2)});
-    PrepareBarres(*Graph4, P.NbPointsScore, 3.0, 3);
-    for (const SE::TPointGraphe& Pt : P.Score)
+    PrepareScores(*Graph4, P.NbPointsScore);
+    for (const SE::TPointGraphe& Pt : P.Score) {
+        Graph4->SetPoint(0, Pt.X + DecalageScores, Pt.Y);
         if (Pt.Couleur1 != 0)
-            Graph4->SetPoint(0, Pt.X, Pt.Y),
-                Graph4->SetCouleursPoint(0, Pt.X, {static_cast<TColor>(Pt.Couleur1), static_cast<TColor>(Pt.Couleur2)});
-        else
-            Graph4->SetPoint(0, Pt.X, Pt.Y);
+            Graph4->SetCouleursPoint(0, Pt.X + DecalageScores,
+                                     {static_cast<TColor>(Pt.Couleur1), static_cast<TColor>(Pt.Couleur2)});
+    }
 
     // Attendance chart: home, away and the opponents (never drawn).
     GraphSpect->SetNbCourbes(3);
@@ -704,6 +714,12 @@ void Tf_StatEquipe::GraphParcours()
 
     // Points per opponent.
     VuesStatEquipe::RemplitPointsPris(*sg_PointPris, *Champ, *Saison, Equipe, P);
+    sg_PointPris->AjusteColonnesAuTexte();
+    // No wider nor higher than its cells, with room for the bar that scrolls them.
+    const int Bord = 2 * sg_PointPris->frameWidth() + 2;
+    sg_PointPris->setMaximumSize(sg_PointPris->LargeurContenu() + Bord +
+                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sg_PointPris),
+                                 sg_PointPris->HauteurContenu() + Bord);
     sg_PointPris->update();
 }
 
@@ -829,159 +845,6 @@ void Tf_StatEquipe::Changerdequipe1Click()
         Principale->SetSelection(0, Equipe);
 }
 
-// --- Club information -----------------------------------------------------------
-
-namespace {
-
-void RemplitListe(QComboBox& Boite, const std::vector<SE::TEntreeListe>& Entrees, int Objet)
-{
-    Boite.clear();
-    for (const SE::TEntreeListe& E : Entrees)
-        Boite.addItem(Q(E.Texte), E.Objet);
-    // The record's entry by its object; none for the first entry or one not found.
-    const int Index = Objet == 65535 ? 0 : Boite.findData(Objet);
-    Boite.setCurrentIndex(Index > 0 || Objet == 65535 ? Index : -1);
-}
-
-// The object of the selected entry after the first, 65535 otherwise.
-int ObjetChoisi(const QComboBox& Boite)
-{
-    return Boite.currentIndex() > 0 ? Boite.currentData().toInt() : 65535;
-}
-
-} // namespace
-
-void Tf_StatEquipe::RemplitInfoAdmin()
-{
-    if (Saison == nullptr || IdEquipe() == 65535)
-        return;
-    const SE::TChampsClub C = SE::LitClub(*Saison, IdEquipe());
-    AvecFicheClub = C.AvecFiche;
-    RemplitListe(*cb_Stade, SE::EntreesStades(*Saison), C.Stade);
-    RemplitListe(*cb_Entraineur, SE::EntreesEntraineurs(*Saison), C.Entraineur);
-    e_DateCreation->setText(Q(C.Creation));
-    e_CouleurMaillot->setText(Q(C.CouleurMaillot));
-    e_CouleurRechange->setText(Q(C.CouleurRechange));
-    m_Palmares->setPlainText(Q(C.Palmares));
-    e_siteInternet->setText(Q(C.SiteInternet));
-    e_Budget->setText(Q(C.Budget));
-    e_President->setText(Q(C.President));
-    e_Statut->setText(Q(C.Statut));
-    m_Remarque->setPlainText(Q(C.Remarque));
-}
-
-void Tf_StatEquipe::bc_ModifierClick()
-{
-    if (Saison == nullptr || IdEquipe() == 65535)
-        return;
-    SE::TChampsClub C;
-    C.Creation = e_DateCreation->text().toStdString();
-    C.CouleurMaillot = e_CouleurMaillot->text().toStdString();
-    C.CouleurRechange = e_CouleurRechange->text().toStdString();
-    C.Palmares = m_Palmares->toPlainText().toStdString();
-    C.SiteInternet = e_siteInternet->text().toStdString();
-    C.Budget = e_Budget->text().toStdString();
-    C.President = e_President->text().toStdString();
-    C.Statut = e_Statut->text().toStdString();
-    C.Remarque = m_Remarque->toPlainText().toStdString();
-    C.Stade = ObjetChoisi(*cb_Stade);
-    C.Entraineur = ObjetChoisi(*cb_Entraineur);
-    AvecFicheClub = SE::EcritClub(*Saison, IdEquipe(), C) != nullptr;
-    Modifie();
-}
-
-void Tf_StatEquipe::bc_FicheStadeClick()
-{
-    if (Saison == nullptr || !AvecFicheClub || cb_Stade->currentIndex() < 1)
-        return;
-    TStade* Stade = Saison->Stades().ChercheCode(cb_Stade->currentData().toInt());
-    if (Stade == nullptr)
-        return;
-    bool Change = false;
-    if (!OuvreFicheStade(*Saison, Stade, &Change) || !Change || Stade == nullptr)
-        return;
-    Modifie();
-    cb_Stade->setItemText(cb_Stade->currentIndex(), Q(Stade->NomStade));
-}
-
-void Tf_StatEquipe::bc_CreeStadeClick()
-{
-    if (Saison == nullptr)
-        return;
-    TStade* Stade = nullptr;
-    if (!OuvreFicheStade(*Saison, Stade) || Stade == nullptr)
-        return;
-    Modifie();
-    cb_Stade->addItem(Q(Stade->NomStade), Stade->Code);
-    cb_Stade->setCurrentIndex(cb_Stade->count() - 1);
-}
-
-void Tf_StatEquipe::b_FicheEntrClick()
-{
-    if (Saison == nullptr || !AvecFicheClub || cb_Entraineur->currentIndex() < 1)
-        return;
-    auto* Entraineur =
-        dynamic_cast<TEntraineur*>(Saison->Entraineurs().ChercheId(cb_Entraineur->currentData().toInt()));
-    if (Entraineur == nullptr)
-        return;
-    if (!OuvreFicheEntraineur(*Saison, Entraineur) || Entraineur == nullptr)
-        return;
-    Modifie();
-    cb_Entraineur->setItemText(cb_Entraineur->currentIndex(), Q(Entraineur->GetNomComplet()));
-}
-
-void Tf_StatEquipe::b_CreeEntrClick()
-{
-    if (Saison == nullptr)
-        return;
-    TEntraineur* Entraineur = nullptr;
-    if (!OuvreFicheEntraineur(*Saison, Entraineur) || Entraineur == nullptr)
-        return;
-    Modifie();
-    cb_Entraineur->addItem(Q(Entraineur->GetNomComplet()), Entraineur->Numero);
-    cb_Entraineur->setCurrentIndex(cb_Entraineur->count() - 1);
-}
-
-void Tf_StatEquipe::bc_changeLogoClick()
-{
-    const uint16_t Id = IdEquipe();
-    if (Saison == nullptr || Id == 65535 || Blasons() == nullptr)
-        return;
-    Tf_Blasons Choix(*Blasons(), this);
-    Choix.RemplitArbre(Saison->GetLogoEquipe(Id));
-    if (Dialogues().ExecuteModal(Choix) != ResultatModal::Ok || Choix.Choisi() <= 0)
-        return;
-    // The crest number is the season's: the change must reach the file.
-    if (Choix.Choisi() != Saison->GetLogoEquipe(Id)) {
-        Saison->SetLogoEquipe(Id, Choix.Choisi());
-        Modifie();
-    }
-    ChargeLogo(Choix.Choisi());
-}
-
-void Tf_StatEquipe::AjusteLogoClub()
-{
-    const TGraphique* Image = Logo->Image();
-    // A picture without width cannot be scaled: the box stays as it is.
-    if (Image == nullptr || Image->Image.width() <= 0) {
-        pb_Logo->update();
-        return;
-    }
-    pb_Logo->setFixedSize(35, Image->Image.height() * 35 / Image->Image.width());
-    pb_Logo->update();
-}
-
-void Tf_StatEquipe::pb_LogoPaint(QPainter& Canvas)
-{
-    const TGraphique* Image = Logo->Image();
-    if (Image == nullptr || Image->Image.width() <= 0)
-        return;
-    QPixmap Dessin = QPixmap::fromImage(Image->Image);
-    Dessin.setMask(Dessin.createMaskFromColor(Qt::white));
-    Canvas.fillRect(pb_Logo->rect(), palette().window());
-    Canvas.drawPixmap(pb_Logo->rect(), Dessin);
-}
-
 void Tf_StatEquipe::contextMenuEvent(QContextMenuEvent* event)
 {
     PopupMenu1->popup(event->globalPos());
@@ -1042,7 +905,7 @@ std::vector<TColonneParcours> Tf_StatEquipe::ColonnesParcours() const
         if (Liste == mexterieur && SansLieu)
             break;
         TColonneParcours& C = Colonnes.emplace_back();
-        C.Titre = Q(Traduit(Liste == mdomicile ? 64 : 65));
+        C.Titre = Q(Traduit(Liste == mdomicile ? TexteMatchsDomicile : TexteMatchsExterieur));
         for (const THotLabel* L : LignesMatch)
             if (L->parentWidget() == Liste)
                 C.Lignes.push_back(L->text());
@@ -1179,7 +1042,7 @@ void ExecuteGraphe(const std::string& Cle, const TLignesParam& Params, std::stri
         G.SetCouleurCourbe(0, Lit("CouleurCourbe", "#0000FF"));
         G.SetLegendeY("Points");
         G.SetLegendeX(Traduit(85));
-        G.SetNbPointX(P.NbPointsForme);
+        G.SetNbPointX(GraduationsJours(P));
         for (const SE::TPointGraphe& Pt : P.Forme)
             G.SetPoint(0, Pt.X, Pt.Y);
         if (SauveGraphePng(G, "statequipe1", Fond))
@@ -1194,18 +1057,18 @@ void ExecuteGraphe(const std::string& Cle, const TLignesParam& Params, std::stri
         const std::string PointContre = LitParametre("CouleurPointContre", Params, "#0000FF");
         const TColor Pour = Lit("CouleurButPour", PointPour);
         const TColor Contre = Lit("CouleurButContre", PointContre);
-        PrepareBarres(G, P.NbPointsScore, 3.0, 3);
+        PrepareScores(G, P.NbPointsScore);
         G.SetLegendeY(Traduit(68));
         for (const SE::TPointGraphe& Pt : P.Score) {
-            G.SetPoint(0, Pt.X, Pt.Y);
+            G.SetPoint(0, Pt.X + DecalageScores, Pt.Y);
             if (Pt.X % 3 != 0)
-                G.SetCouleursPoint(0, Pt.X, CouleursPoint(Pt.X % 3 == 1 ? Pour : Contre));
+                G.SetCouleursPoint(0, Pt.X + DecalageScores, CouleursPoint(Pt.X % 3 == 1 ? Pour : Contre));
         }
         Image = "statequipe3";
     } else {
         const std::array<TColor, 3> Couleurs{Lit("CouleurDefaite", "#0000FF"), Lit("CouleurNul", "#0000FF"),
                                              Lit("CouleurVictoire", "#0000FF")};
-        PrepareBarres(G, P.NbPointsForme, 1.0, 1);
+        PrepareBarres(G, GraduationsJours(P), 1.0, 1);
         G.SetNbPointY(3);
         G.LegendeRemplaceY().SetLegende(1, "D");
         G.LegendeRemplaceY().SetLegende(2, "N");

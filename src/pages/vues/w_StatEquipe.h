@@ -157,6 +157,13 @@ public:
     TBoutonCopie* bc_Modifier;
     TBoutonCopie* bc_changeLogo;
     TLogo* pb_Logo;
+    // The club tab's fields and its notes (honours, remarks, crest): side by
+    // side in a wide tab, the notes under the fields in a narrow one.
+    QWidget* ClubContenu;
+    QWidget* ChampsClub;
+    QWidget* NotesClub;
+    QLabel* TitrePalmares;
+    QLabel* TitreRemarque;
     QScrollArea* sb_Composition;
     TColorStringGrid* sg_Composition;
     QMenu* PopupMenu1;
@@ -181,6 +188,9 @@ private:
     void Dispose();
     void sb_CompositionResize();
     void sb_InfoJoueurResize();
+    void ConstruitClub();
+    void DisposeClub(bool Large);
+    void ClubResize();
     void RemplitGrilleJoueurs(TColorStringGrid& Grille);
     void ImprimeJoueurs(QPainter& P, const QRect& Page, int Dpi);
     // The route's columns as they print: home, then away unless the page shows no venue.
@@ -196,6 +206,7 @@ private:
     int Onglet = -1;
     bool AvecFicheClub = false;
     bool SansLieu = false;
+    int DispositionClub = -1; // 1 wide, 0 narrow
 };
 
 // What the main window creates.

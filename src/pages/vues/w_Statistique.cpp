@@ -36,6 +36,8 @@ enum : int {
 };
 
 constexpr int LargeurPanneau = 140;
+// The least height of a grid, when the page leaves less.
+constexpr int HauteurMinimale = 120;
 
 // Each grid's Tag carries its place: bit value 1 row given, row in bits 4-5;
 // bit value 2 column given, column in bits 6-7.
@@ -156,7 +158,12 @@ void Tf_Statistique::DisposeGrilles()
     FondCopie22->setGeometry(width() - LargeurPanneau, 0, LargeurPanneau, std::min(height(), 110));
     sb_tableau->horizontalScrollBar()->setValue(0);
     sb_tableau->verticalScrollBar()->setValue(0);
-    const int Hauteur = std::max((sb_tableau->height() - 53) / 4, 120);
+    // Never lower than their rows, rows with a crest included: the grids
+    // have no bar of their own, the area scrolls instead.
+    int Rangees = HauteurMinimale;
+    for (const TColorStringGrid* G : sg_Part)
+        Rangees = std::max(Rangees, G->HauteurContenu());
+    const int Hauteur = std::max((sb_tableau->height() - 53) / 4, Rangees);
     // The grids are never narrower than their longest name and value ask;
     // the area scrolls when they no longer fit.
     int Besoin = 181;

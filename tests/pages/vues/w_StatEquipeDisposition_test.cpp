@@ -1,0 +1,207 @@
+// The team statistics page on the shipped seasons, in the main window at
+// the size it opens at and at a large one, in French and in English: every
+// tab shows its controls and texts whole, the charts' labels apart, the
+// biggest scores unbroken.
+
+#include "pages/vues/w_StatEquipe.h"
+
+#include "controls/ColorStringGrid.h"
+#include "controls/Graphe.h"
+#include "controls/HotLabel.h"
+#include "model/Championnat.h"
+#include "model/SaisonFoot.h"
+#include "shell/w_Principale.h"
+#include "support/TestSupport.h"
+#include "support_ui/DossierProgramme.h"
+#include "support_ui/FenetreSurArchive.h"
+#include "support_ui/RenduPng.h"
+#include "support_ui/VerifieDessin.h"
+#include "support_ui/VerifieDisposition.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using TCas = std::tuple<const char*, const char*>; // language, season file
+
+class StatEquipeExpediee : public testsupport::FenetreSurArchive, public ::testing::WithParamInterface<TCas> {
+protected:
+    // The window on the season, in the language, showing the team statistics
+    // of England on the World Cup, of Marseille on the sample.
+    Tf_StatEquipe* Ouvre()
+    {
+        const auto [Langue, Saison] = GetParam();
+        testsupport::WriteWholeFile(Dossier / "brevalune.ini",
+                                    std::string("[General]\nLangue=") + Langue + "\nShowAstuce=0\n");
+        DemarreSurArchive();
+        if (HasFatalFailure() || !testsupport::MetSaisonDansFenetre(*Fenetre, Dossier.str() + "sauvegarde/" + Saison))
+            return nullptr;
+        TSaison* S = Fenetre->GetSaison();
+        // Marseille's season has series enough to fill a low standings tab.
+        const int Id = S->ChercheEquipe(std::string(Saison) == "exemple.xmc" ? "Olympique de Marseille" : "Angleterre");
+        const int Position = Id >= 0 ? std::max(0, S->GetChampCourant()->IndexEquipe(static_cast<uint16_t>(Id))) : 0;
+        Fenetre->show();
+        Taille(800);
+        if (!Fenetre->ExecuteCommande(121, Position))
+            return nullptr;
+        return dynamic_cast<Tf_StatEquipe*>(Fenetre->GetPageCourante());
+    }
+    void Taille(int Largeur)
+    {
+        Fenetre->resize(Largeur, Largeur == 800 ? 600 : 800);
+        QApplication::processEvents();
+    }
+    std::string Ou(int Largeur, int Onglet) const
+    {
+        return std::string(std::get<0>(GetParam())) + " " + std::get<1>(GetParam()) + " " + std::to_string(Largeur) +
+               " onglet " + std::to_string(Onglet);
+    }
+};
+
+// The texts a control paints: the chart's labels.
+std::vector<testsupport::TTracePeint> Textes(QWidget& Controle)
+{
+    std::vector<testsupport::TTracePeint> T;
+    for (const testsupport::TTracePeint& P : testsupport::ReleveDessin(Controle))
+        if (P.Texte && P.Controle == &Controle)
+            T.push_back(P);
+    return T;
+}
+
+// The lines a word-wrapped label breaks its text into.
+std::vector<QString> Lignes(const QLabel& L)
+{
+    QTextLayout Mise(L.text(), L.font());
+    QTextOption Option;
+    Option.setWrapMode(QTextOption::WordWrap);
+    Mise.setTextOption(Option);
+    std::vector<QString> R;
+    Mise.beginLayout();
+    for (QTextLine Ligne = Mise.createLine(); Ligne.isValid(); Ligne = Mise.createLine()) {
+        Ligne.setLineWidth(L.contentsRect().width());
+        R.push_back(L.text().mid(Ligne.textStart(), Ligne.textLength()));
+    }
+    Mise.endLayout();
+    return R;
+}
+
+TEST_P(StatEquipeExpediee, ChaqueOngletMontreSesControlesEtSesTextesEntiers)
+{
+    Tf_StatEquipe* Page = Ouvre();
+    ASSERT_NE(Page, nullptr);
+    std::map<std::string, std::vector<std::string>> Defauts;
+    for (int Largeur : {800, 1280}) {
+        Taille(Largeur);
+        for (int Onglet = 1; Onglet <= Tf_StatEquipe::NbOnglets; ++Onglet) {
+            Page->AfficheOnglet(Onglet);
+            QApplication::processEvents();
+            for (const std::string& D : testsupport::VerifieDisposition(*Page))
+                Defauts[D].push_back(Ou(Largeur, Onglet));
+            for (const std::string& D : testsupport::VerifieDessin(*Page))
+                Defauts[D].push_back(Ou(Largeur, Onglet));
+            if (Largeur == 800)
+                testsupport::RendPng(*Page, "StatEquipe_" + std::string(std::get<0>(GetParam())) + "_" +
+                                                std::get<1>(GetParam()) + "_" + std::to_string(Onglet));
+        }
+    }
+    for (const auto& [D, Vues] : Defauts)
+        ADD_FAILURE() << Vues.front() << " (" << Vues.size() << " vue(s)): " << D;
+
+    // The players' rankings: a heading too wide for its grid scrolls into sight.
+    Taille(800);
+    Page->AfficheOnglet(4);
+    QApplication::processEvents();
+    for (const TColorStringGrid* G : {Page->sg_Buteur, Page->sg_Passeur, Page->sg_Averti, Page->sg_Exclus})
+        EXPECT_TRUE(G->LargeurContenu() <= G->viewport()->width() + 1 || G->horizontalScrollBar()->isVisible())
+            << G->LargeurContenu() << " > " << G->viewport()->width();
+}
+
+TEST_P(StatEquipeExpediee, LesGraphesEcriventDesLibellesDistinctsEtSepares)
+{
+    Tf_StatEquipe* Page = Ouvre();
+    ASSERT_NE(Page, nullptr);
+    Page->AfficheOnglet(2);
+    QApplication::processEvents();
+    const TDonneesChampionnat* Champ = Fenetre->GetSaison()->GetChampCourant();
+    for (TGraphe* G : std::initializer_list<TGraphe*>{Page->Graph2, Page->Graph3, Page->Graph4}) {
+        const std::vector<testsupport::TTracePeint> T = Textes(*G);
+        std::multiset<QString> AxeX;
+        for (size_t I = 0; I < T.size(); ++I) {
+            for (size_t J = I + 1; J < T.size(); ++J)
+                EXPECT_FALSE(T[I].Boite.intersects(T[J].Boite))
+                    << T[I].Libelle.toStdString() << " / " << T[J].Libelle.toStdString();
+            if (T[I].Boite.top() >= G->Modele().GetY0() && T[I].Boite.left() > G->Modele().GetX0())
+                AxeX.insert(T[I].Libelle);
+        }
+        // The labels count days: each once, none past the last day.
+        for (const QString& L : AxeX) {
+            EXPECT_EQ(AxeX.count(L), 1u) << L.toStdString();
+            EXPECT_LE(L.toInt(), Champ->GetNbJour()) << L.toStdString();
+        }
+        EXPECT_FALSE(AxeX.empty());
+    }
+    // Day d's goals for and against stand either side of its label.
+    TGraphBarre& Scores = *Page->Graph4;
+    const auto D = Scores.CalculDimensions();
+    for (const testsupport::TTracePeint& T : Textes(Scores)) {
+        const int Jour = T.Libelle.toInt();
+        if (T.Boite.top() < Scores.GetY0() || Jour < 1)
+            continue;
+        const int Milieu = Scores.GetX0() + D.Largeur * (3 * Jour) / D.MaxXr;
+        EXPECT_NEAR(T.Boite.center().x(), Milieu, 2) << Jour;
+    }
+}
+
+TEST_P(StatEquipeExpediee, LeParcoursGardeSesScoresEntiers)
+{
+    Tf_StatEquipe* Page = Ouvre();
+    ASSERT_NE(Page, nullptr);
+    Page->AfficheOnglet(1);
+    QApplication::processEvents();
+    // A biggest score wraps where its label ends, never inside "a - b".
+    for (const QLabel* Record : Page->LabelsRecord) {
+        const QString Texte = Record->text();
+        if (Texte.lastIndexOf(':') < 0)
+            continue;
+        const qsizetype Score = Texte.lastIndexOf(':') + 2; // its first figure
+        qsizetype Debut = 0;
+        for (const QString& L : Lignes(*Record)) {
+            const qsizetype Fin = Debut + L.size();
+            EXPECT_FALSE(Debut > Score && Debut < Texte.size()) << Texte.toStdString();
+            Debut = Fin;
+        }
+    }
+    // Each match line is whole in its list, a margin after it; a list
+    // narrower than its lines scrolls sideways.
+    for (const THotLabel* L : Page->LignesMatch) {
+        const QWidget* Contenu = L->parentWidget();
+        const auto* Vue = qobject_cast<const QScrollArea*>(Contenu->parentWidget()->parentWidget());
+        ASSERT_NE(Vue, nullptr);
+        EXPECT_GE(L->width(), L->fontMetrics().horizontalAdvance(L->text())) << L->text().toStdString();
+        EXPECT_GE(Contenu->width() - L->geometry().right(), 10) << L->text().toStdString();
+        EXPECT_TRUE(Contenu->width() <= Vue->viewport()->width() || Vue->horizontalScrollBar()->isVisible())
+            << L->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saisons, StatEquipeExpediee,
+                         ::testing::Combine(::testing::Values("fr", "en"),
+                                            ::testing::Values("coupe-du-monde-2022.xmc", "exemple.xmc")),
+                         [](const ::testing::TestParamInfo<TCas>& Info) {
+                             return std::string(std::get<0>(Info.param)) +
+                                    (std::string(std::get<1>(Info.param)) == "exemple.xmc" ? "_Exemple" : "_Coupe");
+                         });
+
+} // namespace
