@@ -63,25 +63,6 @@ constexpr int OngletsStatEquipe[] = {Commande::StatEquipe,
                                      Commande::StatEquipeSituations,
                                      Commande::StatEquipeClub};
 
-// KNOWN FAULTS of the team statistics page, left out of the report while
-// that page is being mended on its own: each is the control and the fault,
-// both parts of the fault's line. Only the page's own views are spared, and
-// the list is to be emptied (to {}) once the page's mend lands.
-struct TDefautConnu {
-    const char* Controle;
-    const char* Defaut;
-};
-const std::vector<TDefautConnu> DefautsConnusStatEquipe = {};
-
-bool DefautConnu(int code, const std::string& defaut)
-{
-    if (std::find(std::begin(OngletsStatEquipe), std::end(OngletsStatEquipe), code) == std::end(OngletsStatEquipe))
-        return false;
-    return std::any_of(DefautsConnusStatEquipe.begin(), DefautsConnusStatEquipe.end(), [&](const TDefautConnu& d) {
-        return defaut.find(d.Controle) != std::string::npos && defaut.find(d.Defaut) != std::string::npos;
-    });
-}
-
 class DispositionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -125,8 +106,6 @@ protected:
 
     void Note(const std::string& ou, const std::string& defaut)
     {
-        if (DefautConnu(CodeVu, defaut))
-            return;
         std::vector<std::string>& vues = Defauts[defaut];
         if (std::find(vues.begin(), vues.end(), ou) == vues.end())
             vues.push_back(ou);
@@ -203,7 +182,6 @@ protected:
     std::unique_ptr<Tf_Principale> Fenetre;
     std::map<std::string, std::vector<std::string>> Defauts;
     int Equipe = -1; // 0-based, what the team chooser answers
-    int CodeVu = 0;  // the command whose view is being checked
 };
 
 // The seasons the views are walked on: one made up with every kind of data,
@@ -283,11 +261,9 @@ protected:
             ++Vues;
             CodesVus.insert(code);
             const std::string ou = std::to_string(code) + suffixe;
-            CodeVu = code;
             NoteVue(ou, *Fenetre, partie);
             NoteBandes(ou);
             NoteRapports(ou);
-            CodeVu = 0;
             if (rend)
                 testsupport::RendPng(*Fenetre, "page_" + ou);
         }
