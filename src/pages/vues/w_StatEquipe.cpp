@@ -198,6 +198,10 @@ Tf_StatEquipe::Tf_StatEquipe(QWidget* parent) : TFootForm(parent)
     }
     connect(tab4, &QTabWidget::currentChanged, this, [this](int I) {
         Onglet = I + 1;
+        // A tab chosen on the page is the view printed and exported, as its
+        // command of the same caption would make it.
+        if (I >= 0 && static_cast<size_t>(I) < TextesOnglets.size())
+            SetVue(TexteOu(TextesOnglets[I], DefautsOnglets[I]));
         if (Onglet == 3)
             Status(Traduit(b_ChangeBut->property("Tag").toInt() == 1 ? 135 : 136));
         else if (Saison != nullptr)

@@ -8,6 +8,7 @@
 #include "controls/Graphe.h"
 #include "controls/HotLabel.h"
 #include "controls/ImageFond.h"
+#include "controls/OwnerPageControl.h"
 #include "model/Championnat.h"
 #include "model/ListeDonnees.h"
 #include "model/SaisonFoot.h"
@@ -110,6 +111,12 @@ TEST_F(StatEquipeRoute, ChooserKeptPageHistoryAndLinks)
     auto* Revue = dynamic_cast<Tf_StatEquipe*>(Fenetre->GetPageCourante());
     ASSERT_NE(Revue, nullptr);
     EXPECT_EQ(Revue->GetEquipe(), 1);
+    // A tab chosen on the page titles what is printed, not the tab the command opened.
+    const std::string Affluence = Revue->Vue();
+    Revue->tab4->setCurrentIndex(1);
+    EXPECT_NE(Revue->Vue(), Affluence);
+    EXPECT_EQ(Revue->Vue(), Traduit(684));
+    EXPECT_NE(Revue->TitreDocument().find(Revue->Vue()), std::string::npos) << Revue->TitreDocument();
 
     // The tabs at 800 x 600, on a page of their own.
     Champ->GetButeursJournee(1)->Ajoute(
