@@ -820,8 +820,10 @@ void Tf_StatEquipe::AfficheButs(bool Encaisses)
     const auto Id = static_cast<uint16_t>(Champ->GetEquipe(Equipe));
     AfficheGrapheRepartition(*GraphBarre1, *GraphBarre2,
                              Encaisses ? SE::CompteButsEncaisses(*Champ, Id) : SE::CompteButsMarques(*Champ, Id));
-    // The title names the goals shown, the button what it shows instead.
-    Status(Traduit(Encaisses ? 136 : 135));
+    // The title names the goals shown, the button what it shows instead; the
+    // status bar names them only while their tab is the one shown.
+    if (Onglet == 3)
+        Status(Traduit(Encaisses ? 136 : 135));
     TitreButs->setText(Q(Traduit(Encaisses ? 136 : 135)));
     b_ChangeBut->SetCaption(Traduit(Encaisses ? TexteVoirMarques : TexteVoirEncaisses));
     b_ChangeBut->setProperty("Tag", Encaisses ? 2 : 1);

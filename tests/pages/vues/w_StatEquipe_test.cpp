@@ -88,6 +88,8 @@ TEST_F(StatEquipeRoute, ChooserKeptPageHistoryAndLinks)
     EXPECT_EQ(Page->GetOnglet(), 1);
     EXPECT_EQ(Page->GetEquipe(), 0);
     EXPECT_EQ(Page->Label14->text().toStdString(), Saison->GetNomEquipeChamp(0));
+    // The route is not the goals' distribution: the status bar names the team.
+    EXPECT_EQ(Fenetre->Statut->TextePanneau(1), TraduitFmt(134, {Saison->GetNomEquipeChamp(0)}));
     ASSERT_FALSE(Page->LignesMatch.empty());
     EXPECT_TRUE(Page->Imprimable());
 
