@@ -42,13 +42,8 @@ protected:
         DemarreSurArchive();
         if (HasFatalFailure())
             return nullptr;
-        if (active) {
-            Fenetre->show();
-            // The first activation's work done before the page opens, as at start.
-            QCoreApplication::processEvents();
-            QApplication::setActiveWindow(Fenetre.get());
-            EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Fenetre.get(); }));
-        }
+        if (active)
+            EXPECT_TRUE(testsupport::MontreActive(*Fenetre));
         Fenetre->SelectionneChampionnat(2, nullptr, true, false);
         EXPECT_EQ(Fenetre->GetSaison()->GetChampCourant()->CodeChamp, 2);
         EXPECT_TRUE(Fenetre->ExecuteCommande(13));
