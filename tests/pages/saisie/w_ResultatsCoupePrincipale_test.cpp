@@ -42,8 +42,9 @@ protected:
         DemarreSurArchive();
         if (HasFatalFailure())
             return nullptr;
-        if (active)
+        if (active) {
             EXPECT_TRUE(testsupport::MontreActive(*Fenetre));
+        }
         Fenetre->SelectionneChampionnat(2, nullptr, true, false);
         EXPECT_EQ(Fenetre->GetSaison()->GetChampCourant()->CodeChamp, 2);
         EXPECT_TRUE(Fenetre->ExecuteCommande(13));
