@@ -204,7 +204,7 @@ public:
     void SetText(const std::string& texte);
     // The text as drawn: with an ellipsis when the frame is too narrow for it,
     // the whole of it then in the frame's tooltip.
-    QString TexteAffiche() const;
+    virtual QString TexteAffiche() const;
     // The font the text is drawn in: smaller than the frame's own when the
     // frame shrinks its text to fit.
     QFont PoliceAffichee() const;

@@ -5,6 +5,7 @@
 #include "platform/Imprimante.h"
 #include "support/TestSupport.h"
 #include "support_ui/DialoguesScriptes.h"
+#include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
 #include "support_ui/VerifieDessin.h"
 
@@ -987,10 +988,7 @@ TEST(Edition2, UnTripleClicSelectionneToutUnClicSeulLaisseLeCurseurAuBout)
     auto* rond = new TEditRond(&fenetre);
     rond->SetMaxlength(3);
     rond->SetText("50");
-    fenetre.show();
-    fenetre.activateWindow();
-    QApplication::setActiveWindow(&fenetre);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }, 5000));
+    ASSERT_TRUE(testsupport::MontreActive(fenetre));
     const auto clic = [&](QEvent::Type genre, quint64 instant) {
         QMouseEvent e(genre, QPointF(5, 5), rond->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton, {});
         e.setTimestamp(instant);

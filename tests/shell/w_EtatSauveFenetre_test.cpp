@@ -56,9 +56,7 @@ TEST_F(EtatSauveFenetre, OuvrirUnFichierDepuisLaFicheDUnePrevisionLaisseLaFormeD
     Tf_FicheMatch* fiche = prevision->Fiche();
     ASSERT_NE(fiche, nullptr);
     ASSERT_TRUE(fiche->isVisible());
-    fiche->activateWindow();
-    QApplication::setActiveWindow(fiche);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fiche; }, 5000));
+    ASSERT_TRUE(testsupport::MontreActive(*fiche));
 
     Dialogues.RepondFichier(exemple);
     TFormesSurLaFenetre formes(*Fenetre);

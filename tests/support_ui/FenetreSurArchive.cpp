@@ -7,7 +7,26 @@
 #include "pages/fiches/w_FicheStade.h"
 #include "support/SaisonExemple.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace testsupport {
+
+namespace {
+constexpr int AttenteActivation = 5000; // ms
+}
+
+bool MontreActive(QWidget& fenetre, QSize taille)
+{
+    if (taille.isValid())
+        fenetre.resize(taille);
+    fenetre.show();
+    // The first activation's work done before anything else, as at start.
+    QCoreApplication::processEvents();
+    fenetre.activateWindow();
+    QApplication::setActiveWindow(&fenetre);
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }, AttenteActivation);
+}
 
 void FenetreSurArchive::SetUp()
 {

@@ -13,13 +13,21 @@
 #include "support_ui/DialoguesScriptes.h"
 #include "support_ui/DossierProgramme.h"
 
+#include <QSize>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+class QWidget;
+
 namespace testsupport {
+
+// Shows a window (at Taille, when given) and makes it the active one, as the
+// user has it: the focus then moves as clicks and keys move it. False when it
+// never becomes active.
+[[nodiscard]] bool MontreActive(QWidget& fenetre, QSize taille = {});
 
 class FenetreSurArchive : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -29,6 +30,23 @@ uint16_t IdElementJoueur(const std::string& element)
 TCarton::TCarton(QWidget* parent) : TCadreDrop(parent)
 {
     SetNumeroHex(true);
+    // A narrow list leaves a tag less room than a name and its goal's kind.
+    SetReduitPourTenir(true);
+}
+
+QString TCarton::TexteAffiche() const
+{
+    // A goal's kind, bracketed after the scorer's name, stays whole in a
+    // narrow tag: the name is shortened instead.
+    const QString texte = QString::fromStdString(Text());
+    const QFontMetrics mesure(PoliceAffichee());
+    const qsizetype debut = texte.lastIndexOf(QStringLiteral(" ("));
+    if (debut <= 0 || !texte.endsWith(u')') || mesure.horizontalAdvance(texte) <= PlaceTexte())
+        return TEdition2::TexteAffiche();
+    const QString genre = texte.mid(debut);
+    const QString nom =
+        mesure.elidedText(texte.left(debut), Qt::ElideRight, PlaceTexte() - mesure.horizontalAdvance(genre));
+    return nom.isEmpty() || nom == QStringLiteral("\u2026") ? TEdition2::TexteAffiche() : nom + genre;
 }
 
 void TCarton::mousePressEvent(QMouseEvent* event)

@@ -19,6 +19,8 @@ class TCarton : public TCadreDrop {
 public:
     explicit TCarton(QWidget* parent = nullptr);
 
+    QString TexteAffiche() const override;
+
     int Liste = 0;
     int Ligne = 0;
     uint32_t TagCarton = 0; // row shl 16 + kind flags + column, as the model has it

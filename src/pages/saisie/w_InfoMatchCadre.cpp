@@ -13,6 +13,8 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TexteAjouterJoueur = 870;
@@ -21,6 +23,15 @@ constexpr int LargeurEquipe = 125;
 constexpr int HautPanneau = 4;
 constexpr int HauteurPanneau = 35;
 constexpr int TailleScore = 25; // the round skin's side
+
+// A row of tags as built: the tag, then the minute box when the row has one.
+// A narrow list takes the room it lacks from the tag, down to a floor.
+constexpr int HauteurRangee = 30;
+constexpr int LargeurRangee = 140;
+constexpr int LargeurRangeeMinute = 155;
+constexpr int LargeurRangeeMin = 70;
+constexpr int LargeurCarton = 115;
+constexpr int XMinute = 118;
 
 const char* const ModelesCarton[3] = {"BoutonCreuxBleu", "BoutonCreuxJaune", "BoutonCreuxRouge"};
 const char* const ModelesMinute[3] = {"RondCreuxBleu", "RondCreuxJaune", "RondCreuxRouge"};
@@ -291,10 +302,11 @@ void Tf_InfoMatchCadre::ConstruitCartons()
             QPalette p = rangee->palette();
             p.setColor(QPalette::Window, QColor(0x00, 0x34, 0x6F));
             rangee->setPalette(p);
-            rangee->setGeometry(0, i * 30, etat.AvecMinute ? 155 : 140, 30);
+            rangee->setGeometry(0, i * HauteurRangee, etat.AvecMinute ? LargeurRangeeMinute : LargeurRangee,
+                                HauteurRangee);
 
             auto* carton = new TCarton(rangee);
-            carton->setGeometry(0, 0, 115, 25);
+            carton->setGeometry(0, 0, LargeurCarton, TailleScore);
             carton->SetModele(ModeleFeuille(ModelesCarton[look]));
             carton->SetText(etat.Texte);
             carton->SetNumero(etat.Joueur);
@@ -316,7 +328,7 @@ void Tf_InfoMatchCadre::ConstruitCartons()
             TEditRond* minute = nullptr;
             if (etat.AvecMinute) {
                 minute = new TEditRond(rangee);
-                minute->setGeometry(118, 0, 25, 25);
+                minute->setGeometry(XMinute, 0, TailleScore, TailleScore);
                 minute->SetModele(ModeleFeuille(ModelesMinute[look]));
                 minute->SetMaxlength(3);
                 minute->SetTabStop(true);
@@ -339,10 +351,28 @@ void Tf_InfoMatchCadre::PlaceCartons()
 {
     for (int k = 0; k < static_cast<int>(FRangees.size()) && k < static_cast<int>(FondsListes.size()); ++k) {
         TFondScroll* fond = FondsListes[k];
-        for (QWidget* r : FRangees[k])
-            r->move(std::max(0, (fond->width() - r->width() - 16) / 2), r->y());
+        // The rows' height tells whether the list needs its vertical bar;
+        // their width then follows the room the view is left with, so that
+        // no list needs a bar across.
+        fond->MiseAJourScroll();
+        const int place = fond->Contenu()->parentWidget()->width();
+        for (size_t i = 0; i < FRangees[k].size(); ++i) {
+            QWidget* r = FRangees[k][i];
+            AjusteRangee(*r, *FCartons[k][i], FMinutes[k][i], place);
+            r->move(std::max(0, (place - r->width()) / 2), r->y());
+        }
         fond->MiseAJourScroll();
     }
+}
+
+void Tf_InfoMatchCadre::AjusteRangee(QWidget& rangee, TCarton& carton, TEditRond* minute, int place)
+{
+    const int naturelle = minute ? LargeurRangeeMinute : LargeurRangee;
+    const int retrait = naturelle - std::clamp(place, LargeurRangeeMin, naturelle);
+    rangee.resize(naturelle - retrait, rangee.height());
+    carton.resize(LargeurCarton - retrait, carton.height());
+    if (minute)
+        minute->move(XMinute - retrait, minute->y());
 }
 
 // ---------------------------------------------------------------- drags

@@ -98,6 +98,9 @@ protected:
 
 private:
     void MenuGenre(TCarton* carton, QPoint global);
+    // A row as wide as Place allows, so that the minute box stays in sight
+    // in a narrow list: the tag gives up the room.
+    static void AjusteRangee(QWidget& rangee, TCarton& carton, TEditRond* minute, int place);
 
     std::unique_ptr<TFeuilleMatch> FFeuille;
     std::vector<std::vector<TCarton*>> FCartons;

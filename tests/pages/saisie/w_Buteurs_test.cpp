@@ -724,12 +724,7 @@ TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
     DemarreSurArchive();
     if (HasFatalFailure())
         return;
-    // Shown and active: the focus moves as the clicks and the keys move it.
-    Fenetre->resize(800, 600);
-    Fenetre->show();
-    Fenetre->activateWindow();
-    QApplication::setActiveWindow(Fenetre.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Fenetre.get(); }, 5000));
+    ASSERT_TRUE(testsupport::MontreActive(*Fenetre, {800, 600}));
     auto* compo = PageDe<Tf_Composition>(15);
     ASSERT_NE(compo, nullptr);
     compo->l_EquipeDomicile->SetItemIndex(0);

@@ -43,11 +43,7 @@ protected:
         if (HasFatalFailure())
             return nullptr;
         if (active) {
-            Fenetre->show();
-            // The first activation's work done before the page opens, as at start.
-            QCoreApplication::processEvents();
-            QApplication::setActiveWindow(Fenetre.get());
-            EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Fenetre.get(); }));
+            EXPECT_TRUE(testsupport::MontreActive(*Fenetre));
         }
         Fenetre->SelectionneChampionnat(2, nullptr, true, false);
         EXPECT_EQ(Fenetre->GetSaison()->GetChampCourant()->CodeChamp, 2);
