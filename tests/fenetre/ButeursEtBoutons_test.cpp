@@ -1,6 +1,7 @@
 // The scorers ranking and the team chooser of the World Cup in a real window
 // of 800 x 600, in French and in English, as a new user meets them: the
-// report of the one-goal scorers read to its end and opened again, and the
+// report of the one-goal scorers, taller than its room, scrolled to its end
+// by the End key and opened again, and the
 // chooser's narrow button. The pictures are left to be looked at.
 
 #include "base/FichierIni.h"
@@ -49,15 +50,15 @@ TEST_P(ButeursEtBoutons, LeRapportSeRouvreEnHautEtLeBoutonDuChoixDEquipeAsesDeux
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(CliqueNoeud(66));
-    auto* classement = AttendPage<Tf_ClassJoueur>();
+    auto* classement = OuvrePage<Tf_ClassJoueur>(Commande::ClassButeurs);
     ASSERT_NE(classement, nullptr);
     Photo(*Fenetre, "buteurs");
     TEditeur& rapport = *classement->Editeur2;
+    ASSERT_TRUE(rapport.isVisible());
     ASSERT_TRUE(rapport.Barre()->isVisible()) << "the one-goal scorers outgrow the report";
     Clique(rapport);
     Touche(Qt::Key_End);
-    ASSERT_GT(rapport.Barre()->value(), 0);
+    ASSERT_EQ(rapport.Barre()->value(), rapport.Barre()->maximum());
     Photo(*Fenetre, "buteurs_fin");
     ASSERT_TRUE(CliqueNoeud(67));
     ASSERT_TRUE(Attend([&] { return classement->GetIndex() == 1; }));

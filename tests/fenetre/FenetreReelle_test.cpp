@@ -258,9 +258,7 @@ TEST_F(FenetreReelle, UneMinuteHorsDuChampEstRefuseeDansSaBoite)
     ASSERT_FALSE(HasFatalFailure());
     Fenetre->resize(1200, 800);
     ASSERT_TRUE(Attend([this] { return Fenetre->width() == 1200; }));
-    const std::string coupe = (Dossier / "coupe.xmc").string();
-    fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-    Ouvre(coupe);
+    Ouvre(CopieCoupe());
     ASSERT_TRUE(CliqueNoeud(40)); // a step for the back key
     ASSERT_NE(AttendPage<Tf_Classement>(), nullptr);
     ASSERT_TRUE(CliqueNoeud(14));
@@ -391,16 +389,8 @@ TEST_F(FenetreReelle, LesGraphesDeLaFranceSurLaCoupeDuMondeSeLisentSansSeTromper
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-    Surveilles.Traite([this](QWidget& modal) {
-        auto* choix = qobject_cast<Tf_ChoixEquipe*>(&modal);
-        ASSERT_NE(choix, nullptr) << modal.metaObject()->className();
-        for (TCarreCoche* c : choix->Cases)
-            if (c->Caption() == "France")
-                Clique(*c);
-        Clique(*choix->BoutonValider);
-    });
-    ASSERT_TRUE(CliqueNoeud(123));
-    auto* page = AttendPage<Tf_StatEquipe>();
+    ChoisiraEquipe("France");
+    auto* page = OuvrePage<Tf_StatEquipe>(123);
     ASSERT_NE(page, nullptr);
     Active();
     ASSERT_EQ(page->Label14->text(), "France");
@@ -500,11 +490,8 @@ TEST_F(FenetreReelle, LesNomsLongsSeLisentSansRienCouvrir)
     EXPECT_GT(largeurOuverture, 300);
     EXPECT_LE(largeurOuverture, 700) << "the opening choice widens with the file name";
 
-    Fenetre->resize(800, 600);
-    ASSERT_TRUE(Attend([this] { return Fenetre->width() == 800 && Fenetre->height() == 600; }));
-    const std::string coupe = (Dossier / "coupe.xmc").string();
-    fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-    Ouvre(coupe);
+    OuvreCoupeEn800x600DejaDemarre();
+    ASSERT_FALSE(HasFatalFailure());
     TSaison& saison = *Fenetre->GetSaison();
     for (int i = 0; i < saison.Joueurs().Nombre(); ++i)
         if (TJoueur* j = saison.Joueurs().Get(i); j != nullptr && j->Nom == "Mbappé")
@@ -535,27 +522,14 @@ TEST_F(FenetreReelle, LesNomsLongsSeLisentSansRienCouvrir)
     NomsDansLaListe(*effectifs->l_Equipe);
 }
 
-// At 800 x 600 on the World Cup, what outgrows its room scrolls: the
-// one-goal scorers in the report beside the scorers ranking, and the lines of
-// the calendar check, whose fault stands first and whose list takes the page
-// keys though no control of its window has the focus.
-TEST_F(FenetreReelle, LeRapportDesButeursEtLaVerificationDuCalendrierDefilent)
+// At 800 x 600 on the World Cup, the lines of the calendar check outgrow
+// their room and scroll: the fault stands first, and the list takes the page
+// keys though no control of its window has the focus. (The scorers' report
+// scrolled to its end is walked in both languages in ButeursEtBoutons.)
+TEST_F(FenetreReelle, LaVerificationDuCalendrierDefile)
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-
-    ASSERT_TRUE(CliqueNoeud(66));
-    auto* classement = AttendPage<Tf_ClassJoueur>();
-    ASSERT_NE(classement, nullptr);
-    QApplication::processEvents();
-    TEditeur& rapport = *classement->Editeur2;
-    ASSERT_TRUE(rapport.isVisible());
-    ASSERT_TRUE(rapport.Barre()->isVisible()) << "the one-goal scorers outgrow the report";
-    testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_buteurs_rapport_800");
-    Clique(rapport);
-    Touche(Qt::Key_End);
-    EXPECT_EQ(rapport.Barre()->value(), rapport.Barre()->maximum());
-    testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_buteurs_rapport_fin_800");
 
     // A goal of the third day gone from its sheet, as a lost entry leaves it:
     // the one fault among dozens of entries not made.
@@ -664,9 +638,7 @@ TEST_F(FenetreReelle, LeChoixDEquipeVeutUneEquipeEtLesCompositionsVoientLaFeuill
     EXPECT_EQ(avis, Traduit(3291));
     EXPECT_TRUE(resteOuvert);
 
-    const std::string coupe = (Dossier / "coupe.xmc").string();
-    fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-    Ouvre(coupe);
+    Ouvre(CopieCoupe());
     ASSERT_TRUE(CliqueNoeud(Commande::Compositions));
     auto* compositions = AttendPage<Tf_Composition>();
     ASSERT_NE(compositions, nullptr);
@@ -690,9 +662,7 @@ TEST_F(FenetreReelle, LeChoixDEquipeVeutUneEquipeEtLesCompositionsVoientLaFeuill
 TEST_F(FenetreReelle, LArchiveEtLeChoixDHistoriqueNommentLaDivisionCommeLaSaison)
 {
     Demarre();
-    const std::string coupe = (Dossier / "coupe.xmc").string();
-    fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-    Ouvre(coupe);
+    Ouvre(CopieCoupe());
     const TDonneesChampionnat* champ = Fenetre->GetSaison()->GetChampCourant();
     ASSERT_NE(champ, nullptr);
     const std::string code = std::to_string(champ->GetCode());

@@ -28,8 +28,7 @@ TEST_F(FenetreReelle, UnScoreDeCoupeLaisseDansSaCaseEstEnregistreAvecLaDecisionQ
     Ouvre(petite);
     ASSERT_TRUE(CliqueNoeud(IdCoupe << NoeudChampionnat));
     ASSERT_TRUE(Attend([this] { return Fenetre->GetSaison()->GetChampCourant()->CodeChamp == IdCoupe; }));
-    ASSERT_TRUE(CliqueNoeud(13));
-    auto* resultats = AttendPage<Tf_Resultats>();
+    auto* resultats = OuvrePage<Tf_Resultats>(Commande::Resultats);
     ASSERT_NE(resultats, nullptr);
     ASSERT_EQ(resultats->NbLignes(), 2);
     ASSERT_EQ(resultats->Ligne(1).Cadre[0]->Text(), "Brest");
@@ -43,10 +42,8 @@ TEST_F(FenetreReelle, UnScoreDeCoupeLaisseDansSaCaseEstEnregistreAvecLaDecisionQ
     Tape("19");
     ASSERT_EQ(metz->Text(), "19");
 
-    Touche(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(Attend([this] { return EtatDocument().empty() && QApplication::activeModalWidget() == nullptr; }))
-        << "Ctrl+S does not save";
-    Active();
+    Enregistre();
+    ASSERT_FALSE(HasFatalFailure());
     const TSaison& saison = *Fenetre->GetSaison();
     const TDonneesChampionnat& coupe = *saison.GetChampionnatId(IdCoupe);
     const TInfoComp* m = coupe.GetJournee(1)->GetMatchEquipes(Brest, Metz);

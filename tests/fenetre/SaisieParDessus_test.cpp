@@ -1,13 +1,19 @@
-// A minute of a match sheet typed over in a real window, where the focus and
-// the selection are the window system's: a double-click, Ctrl+A or the Tab
-// key select the box's text, and what is typed next replaces it.
+// Rashford's goal at 50' on the World Cup's Wales 0-3 England sheet, in a real
+// window of 800 x 600 where the focus, the selection and the window's state
+// are the window system's: its minute typed over once selected, then its kind
+// chosen through the tag's own menu, kept through a minimise and a restore,
+// and saved.
 
 #include "fenetre/FenetreReelle.h"
+#include "files/TraiteurFichier.h"
+#include "model/Championnat.h"
+#include "model/SaisonFoot.h"
 #include "pages/saisie/uCadreExt.h"
 #include "pages/saisie/w_Buteurs.h"
 #include "support/SaisonExemple.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -17,46 +23,85 @@ namespace {
 
 using namespace fenetretest;
 
-// Wales 0-3 England on the World Cup at 800 x 600: Rashford's goal at 50'.
-TEST_F(FenetreReelle, LaMinuteDUnButSeRetapeParDessusUneFoisSelectionnee)
+class FeuilleReelle : public FenetreReelle {
+protected:
+    // A double-click, Ctrl+A or Shift+Tab select the minute's text, and what
+    // is typed next replaces it; a click alone leaves the caret at the end.
+    void RetapeLaMinute(TEditRond& minute)
+    {
+        QWidget* fenetre = minute.window();
+        QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, minute.mapTo(fenetre, minute.rect().center()));
+        ASSERT_TRUE(Attend([&] { return minute.hasFocus(); }));
+        EXPECT_TRUE(minute.TexteSelectionne()) << "double-click";
+        Tape("51");
+        EXPECT_EQ(minute.Text(), "51");
+
+        Clique(minute);
+        EXPECT_FALSE(minute.TexteSelectionne()) << "a click leaves the caret at the end";
+        Touche(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(minute.TexteSelectionne()) << "Ctrl+A";
+        Tape("52");
+        EXPECT_EQ(minute.Text(), "52");
+
+        // Out by Tab and back by Shift+Tab, then the goal at its own minute again.
+        Touche(Qt::Key_Tab);
+        ASSERT_TRUE(Attend([&] { return !minute.hasFocus(); }));
+        Touche(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(Attend([&] { return minute.hasFocus(); }));
+        EXPECT_TRUE(minute.TexteSelectionne()) << "Shift+Tab";
+        Tape("50");
+        EXPECT_EQ(minute.Text(), "50");
+    }
+};
+
+TEST_F(FeuilleReelle, LaMinuteSeRetapeParDessusEtLeGenreChoisiApresUneSauvegardeResteApresUneRestauration)
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(testsupport::MontreMatch(*Fenetre->GetSaison(), "Pays de Galles", "Angleterre").Jour, 0);
-    ASSERT_TRUE(CliqueNoeud(14));
-    auto* page = AttendPage<Tf_Buteurs>();
+    testsupport::TOuMatch ou;
+    auto* page = OuvreFeuille("Pays de Galles", "Angleterre", &ou);
     ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->c_EqExterieur->Text(), "Angleterre");
+    TCarton* tag = page->Carton(2, 0);
     TEditRond* minute = page->Minute(2, 0);
+    ASSERT_NE(tag, nullptr);
     ASSERT_NE(minute, nullptr);
-    ASSERT_NE(page->Carton(2, 0)->Text().find("Rashford"), std::string::npos) << page->Carton(2, 0)->Text();
+    ASSERT_NE(tag->Text().find("Rashford"), std::string::npos) << tag->Text();
     ASSERT_EQ(minute->Text(), "50");
     ASSERT_TRUE(minute->isVisible());
-    QWidget* fenetre = minute->window();
+    const int rashford = tag->Numero();
 
-    QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, minute->mapTo(fenetre, minute->rect().center()));
-    ASSERT_TRUE(Attend([&] { return minute->hasFocus(); }));
-    EXPECT_TRUE(minute->TexteSelectionne()) << "double-click";
-    Tape("51");
-    EXPECT_EQ(minute->Text(), "51");
+    RetapeLaMinute(*minute);
+    ASSERT_FALSE(HasFatalFailure());
+    Enregistre();
+    ASSERT_FALSE(HasFatalFailure());
 
-    Clique(*minute);
-    EXPECT_FALSE(minute->TexteSelectionne()) << "a click leaves the caret at the end";
-    Touche(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_TRUE(minute->TexteSelectionne()) << "Ctrl+A";
-    Tape("52");
-    EXPECT_EQ(minute->Text(), "52");
+    // Right click on the tag, "Penalty" in its menu.
+    QTest::mouseClick(Fenetre->windowHandle(), Qt::RightButton, {}, tag->mapTo(Fenetre.get(), tag->rect().center()));
+    ASSERT_TRUE(Attend([page] { return page->pm_TypeBut->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->pm_TypeBut, Delai));
+    CliqueArticle(*page->pm_TypeBut, page->mi_Penalty);
+    ASSERT_TRUE(Attend([&] { return page->Carton(2, 0)->Text() == "Rashford (pen)"; })) << page->Carton(2, 0)->Text();
+    EXPECT_FALSE(EtatDocument().empty()) << "the season shows changed at once";
 
-    // Out by Tab and back by Shift+Tab, then the goal at its own minute again.
-    Touche(Qt::Key_Tab);
-    ASSERT_TRUE(Attend([&] { return !minute->hasFocus(); }));
-    Touche(Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_TRUE(Attend([&] { return minute->hasFocus(); }));
-    EXPECT_TRUE(minute->TexteSelectionne()) << "Shift+Tab";
-    Tape("50");
-    EXPECT_EQ(minute->Text(), "50");
-    Touche(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(Attend([this] { return EtatDocument().empty(); }));
-    ASSERT_TRUE(Attend([] { return QApplication::activeModalWidget() == nullptr; }));
+    Fenetre->showMinimized();
+    Attend([this] { return Fenetre->isMinimized(); });
+    Fenetre->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre.get(), Delai));
+    Active();
+    EXPECT_EQ(page->Carton(2, 0)->Text(), "Rashford (pen)");
+
+    Enregistre();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::unique_ptr<TSaison> lue =
+        TTraiteurFichier::ChargeAvecEtat(Fenetre->FichierCourant, Fenetre->GetAppDir() + "Dll/", FichierIni(), {});
+    ASSERT_NE(lue, nullptr);
+    const TListeDonnees* buts = lue->GetChampionnat(ou.Championnat)->GetButeursJournee(ou.Jour);
+    ASSERT_NE(buts, nullptr);
+    bool penalty = false;
+    for (int i = 0; i < buts->Nombre(); ++i)
+        penalty = penalty || (buts->Get(i)->GetJoueur() == rashford && buts->Get(i)->GetMot() == (Evt::Penalty | 50));
+    EXPECT_TRUE(penalty) << "Rashford's goal at 50' saved as a penalty";
 }
 
 } // namespace

@@ -19,28 +19,21 @@ TEST_F(FenetreReelle, CtrlSSansRienDeNouveauGardeLaSauvegardePrecedente)
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-    const std::string coupe = (Dossier / "coupe.xmc").string();
+    const std::string coupe = CopieCoupe();
     const std::string precedente = TChargeurXmp::NomSauvegarde(coupe);
-    const auto enregistre = [this] {
-        Touche(Qt::Key_S, Qt::ControlModifier);
-        ASSERT_TRUE(Attend([this] { return EtatDocument().empty(); }));
-        ASSERT_TRUE(Attend([] { return QApplication::activeModalWidget() == nullptr; }));
-        Active();
-    };
     TDonneesChampionnat& champ = *Fenetre->GetSaison()->GetChampCourant();
     Fenetre->GetSaison()->SetOptionSauvegarde(1, 1);
     for (int fois = 0; fois < 2; ++fois) {
         champ.SetOption(8, champ.GetOption(8) + 1);
         Fenetre->SignaleModification();
-        enregistre();
+        Enregistre();
         ASSERT_FALSE(HasFatalFailure());
     }
     const std::string fichier = testsupport::ReadWholeFile(coupe);
     const std::string garde = testsupport::ReadWholeFile(precedente);
     ASSERT_FALSE(fichier == garde);
 
-    ASSERT_TRUE(CliqueNoeud(14));
-    auto* page = AttendPage<Tf_Buteurs>();
+    auto* page = OuvrePage<Tf_Buteurs>(Commande::Buteurs);
     ASSERT_NE(page, nullptr);
     ASSERT_GT(page->cb_Stade->count(), 1);
     page->cb_Stade->setFocus();
@@ -52,7 +45,7 @@ TEST_F(FenetreReelle, CtrlSSansRienDeNouveauGardeLaSauvegardePrecedente)
     Touche(autre == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
     ASSERT_EQ(page->cb_Stade->currentIndex(), stade);
     for (int fois = 0; fois < 2; ++fois) {
-        enregistre();
+        Enregistre();
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(testsupport::ReadWholeFile(coupe) == fichier);
         EXPECT_TRUE(testsupport::ReadWholeFile(precedente) == garde);
