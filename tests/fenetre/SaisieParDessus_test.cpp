@@ -1,8 +1,8 @@
 // Rashford's goal at 50' on the World Cup's Wales 0-3 England sheet, in a real
 // window of 800 x 600 where the focus, the selection and the window's state
-// are the window system's: its minute typed over once selected, then its kind
-// chosen through the tag's own menu, kept through a minimise and a restore,
-// and saved.
+// are the window system's: its minute typed over once selected and saved by
+// Ctrl+S with the caret left in its box, then its kind chosen through the
+// tag's own menu, kept through a minimise and a restore, and saved.
 
 #include "fenetre/FenetreReelle.h"
 #include "files/TraiteurFichier.h"
@@ -43,14 +43,14 @@ protected:
         Tape("52");
         EXPECT_EQ(minute.Text(), "52");
 
-        // Out by Tab and back by Shift+Tab, then the goal at its own minute again.
+        // Out by Tab and back by Shift+Tab; the caret is left in the box.
         Touche(Qt::Key_Tab);
         ASSERT_TRUE(Attend([&] { return !minute.hasFocus(); }));
         Touche(Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_TRUE(Attend([&] { return minute.hasFocus(); }));
         EXPECT_TRUE(minute.TexteSelectionne()) << "Shift+Tab";
-        Tape("50");
-        EXPECT_EQ(minute.Text(), "50");
+        Tape("49");
+        EXPECT_EQ(minute.Text(), "49");
     }
 };
 
@@ -70,11 +70,24 @@ TEST_F(FeuilleReelle, LaMinuteSeRetapeParDessusEtLeGenreChoisiApresUneSauvegarde
     ASSERT_EQ(minute->Text(), "50");
     ASSERT_TRUE(minute->isVisible());
     const int rashford = tag->Numero();
+    // Rashford's goal as the file holds it: its minute and kind, 0 when absent.
+    const auto dansLeFichier = [&] {
+        const std::unique_ptr<TSaison> lue =
+            TTraiteurFichier::ChargeAvecEtat(Fenetre->FichierCourant, Fenetre->GetAppDir() + "Dll/", FichierIni(), {});
+        EXPECT_NE(lue, nullptr);
+        const TListeDonnees* buts = lue ? lue->GetChampionnat(ou.Championnat)->GetButeursJournee(ou.Jour) : nullptr;
+        for (int i = 0; buts != nullptr && i < buts->Nombre(); ++i)
+            if (buts->Get(i)->GetJoueur() == rashford)
+                return static_cast<int>(buts->Get(i)->GetMot());
+        return 0;
+    };
 
+    // Ctrl+S with the caret left in the minute's box: the save takes it.
     RetapeLaMinute(*minute);
     ASSERT_FALSE(HasFatalFailure());
     Enregistre();
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(dansLeFichier(), 49);
 
     // Right click on the tag, "Penalty" in its menu.
     QTest::mouseClick(Fenetre->windowHandle(), Qt::RightButton, {}, tag->mapTo(Fenetre.get(), tag->rect().center()));
@@ -93,15 +106,7 @@ TEST_F(FeuilleReelle, LaMinuteSeRetapeParDessusEtLeGenreChoisiApresUneSauvegarde
 
     Enregistre();
     ASSERT_FALSE(HasFatalFailure());
-    const std::unique_ptr<TSaison> lue =
-        TTraiteurFichier::ChargeAvecEtat(Fenetre->FichierCourant, Fenetre->GetAppDir() + "Dll/", FichierIni(), {});
-    ASSERT_NE(lue, nullptr);
-    const TListeDonnees* buts = lue->GetChampionnat(ou.Championnat)->GetButeursJournee(ou.Jour);
-    ASSERT_NE(buts, nullptr);
-    bool penalty = false;
-    for (int i = 0; i < buts->Nombre(); ++i)
-        penalty = penalty || (buts->Get(i)->GetJoueur() == rashford && buts->Get(i)->GetMot() == (Evt::Penalty | 50));
-    EXPECT_TRUE(penalty) << "Rashford's goal at 50' saved as a penalty";
+    EXPECT_EQ(dansLeFichier(), Evt::Penalty | 49) << "Rashford's goal at 49' saved as a penalty";
 }
 
 } // namespace
