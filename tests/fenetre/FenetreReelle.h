@@ -402,8 +402,7 @@ protected:
 
     std::vector<std::string> Classement()
     {
-        EXPECT_TRUE(CliqueNoeud(40));
-        auto* page = AttendPage<Tf_Classement>();
+        auto* page = OuvrePage<Tf_Classement>(40);
         return page != nullptr ? TexteGrille(*page->sg_Classement) : std::vector<std::string>{};
     }
 

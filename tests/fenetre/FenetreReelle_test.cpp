@@ -78,8 +78,7 @@ TEST_F(FenetreReelle, UnScoreTapeAuClavierSeRetrouveApresEnregistrementEtReouver
     const std::vector<std::string> avant = Classement();
     ASSERT_FALSE(avant.empty());
 
-    ASSERT_TRUE(CliqueNoeud(13));
-    auto* resultats = AttendPage<Tf_Resultats>();
+    auto* resultats = OuvrePage<Tf_Resultats>(13);
     ASSERT_NE(resultats, nullptr);
     EXPECT_EQ(EtatDocument(), "") << "the results page, only opened, sets the season modified";
     const int journee = resultats->TrackBar1->value();
@@ -104,14 +103,13 @@ TEST_F(FenetreReelle, UnScoreTapeAuClavierSeRetrouveApresEnregistrementEtReouver
     EXPECT_NE(EtatDocument(), "");
     EXPECT_NE(Classement(), avant);
 
-    Touche(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(Attend([this] { return EtatDocument().empty(); })) << "Ctrl+S does not save";
+    Enregistre();
+    ASSERT_FALSE(HasFatalFailure());
     Ferme();
 
     Demarre();
     Ouvre(Fichier);
-    ASSERT_TRUE(CliqueNoeud(13));
-    resultats = AttendPage<Tf_Resultats>();
+    resultats = OuvrePage<Tf_Resultats>(13);
     ASSERT_NE(resultats, nullptr);
     VaALaJournee(*resultats->TrackBar1, journee);
     EXPECT_EQ(resultats->Ligne(0).Score[0]->Text(), "9");
@@ -154,8 +152,7 @@ TEST_F(FenetreReelle, LImpressionProposeUnFichierNommeDApresLaPage)
 {
     Demarre();
     Ouvre(Fichier);
-    ASSERT_TRUE(CliqueNoeud(40));
-    auto* page = AttendPage<Tf_Classement>();
+    auto* page = OuvrePage<Tf_Classement>(40);
     ASSERT_NE(page, nullptr);
     const std::string titre = page->TitreDocument();
     ASSERT_NE(titre.find(':'), std::string::npos) << "the championship's name holds a colon: " << titre;
@@ -178,8 +175,7 @@ TEST_F(FenetreReelle, LaFeuilleDUnClubPorteSonNom)
     for (const int club : {1, 2}) {
         SCOPED_TRACE(club);
         // From another view, as the tree runs a node's command when it is chosen.
-        ASSERT_TRUE(CliqueNoeud(40));
-        ASSERT_NE(AttendPage<Tf_Classement>(), nullptr);
+        ASSERT_NE(OuvrePage<Tf_Classement>(40), nullptr);
         Surveilles.Traite([this, club](QWidget& forme) {
             auto& choix = dynamic_cast<Tf_ChoixEquipe&>(forme);
             ASSERT_GT(choix.Cases.size(), static_cast<size_t>(club));
@@ -259,10 +255,8 @@ TEST_F(FenetreReelle, UneMinuteHorsDuChampEstRefuseeDansSaBoite)
     Fenetre->resize(1200, 800);
     ASSERT_TRUE(Attend([this] { return Fenetre->width() == 1200; }));
     Ouvre(CopieCoupe());
-    ASSERT_TRUE(CliqueNoeud(40)); // a step for the back key
-    ASSERT_NE(AttendPage<Tf_Classement>(), nullptr);
-    ASSERT_TRUE(CliqueNoeud(14));
-    auto* page = AttendPage<Tf_Buteurs>();
+    ASSERT_NE(OuvrePage<Tf_Classement>(40), nullptr); // a step for the back key
+    auto* page = OuvrePage<Tf_Buteurs>(14);
     ASSERT_NE(page, nullptr);
     // The first goal row of the match shown, home or away.
     TEditRond* minute = page->Minute(1, 0) ? page->Minute(1, 0) : page->Minute(2, 0);
@@ -445,8 +439,7 @@ TEST_F(FenetreReelle, LesGraphesDeLaFranceSurLaCoupeDuMondeSeLisentSansSeTromper
     }
 
     // The scorers sheet of the first match: one row of sending-offs fits.
-    ASSERT_TRUE(CliqueNoeud(14));
-    auto* feuille = AttendPage<Tf_Buteurs>();
+    auto* feuille = OuvrePage<Tf_Buteurs>(14);
     ASSERT_NE(feuille, nullptr);
     QApplication::processEvents();
     testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_buteurs_800");
@@ -501,8 +494,7 @@ TEST_F(FenetreReelle, LesNomsLongsSeLisentSansRienCouvrir)
         if (const int id = champ.GetEquipe(i); saison.GetNomEquipe(static_cast<uint16_t>(id)) == "France")
             saison.SetNomEquipe(id, "République française, équipe nationale de football");
 
-    ASSERT_TRUE(CliqueNoeud(66));
-    auto* classement = AttendPage<Tf_ClassJoueur>();
+    auto* classement = OuvrePage<Tf_ClassJoueur>(66);
     ASSERT_NE(classement, nullptr);
     QApplication::processEvents();
     testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_buteurs_nom_long");
@@ -514,8 +506,7 @@ TEST_F(FenetreReelle, LesNomsLongsSeLisentSansRienCouvrir)
         EXPECT_GT(classement->Editeur2->x(), grille.geometry().right()) << "the report covers the ranking";
     }
 
-    ASSERT_TRUE(CliqueNoeud(147));
-    auto* effectifs = AttendPage<Tf_Effectifs>();
+    auto* effectifs = OuvrePage<Tf_Effectifs>(147);
     ASSERT_NE(effectifs, nullptr);
     QApplication::processEvents();
     testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_effectifs_nom_long");
@@ -567,8 +558,7 @@ TEST_F(FenetreReelle, ToutEffacerDemandeAvantDEffacerLaJournee)
 {
     Demarre();
     Ouvre(Fichier);
-    ASSERT_TRUE(CliqueNoeud(13));
-    auto* resultats = AttendPage<Tf_Resultats>();
+    auto* resultats = OuvrePage<Tf_Resultats>(13);
     ASSERT_NE(resultats, nullptr);
     const std::string equipe = resultats->Ligne(0).Cadre[0]->Text();
     const std::string score = resultats->Ligne(0).Score[0]->Text();
@@ -599,8 +589,7 @@ TEST_F(FenetreReelle, ToutEffacerDemandeAvantDEffacerLaJournee)
         }
     EXPECT_NE(EtatDocument(), "") << "the status bar tells the change at once";
     // Written on leaving the page, then saved: the window closes without a question.
-    Touche(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(Attend([this] { return EtatDocument().empty(); }));
+    Enregistre();
 }
 
 // The team chooser validated with no team ticked says that one must be, and
@@ -639,8 +628,7 @@ TEST_F(FenetreReelle, LeChoixDEquipeVeutUneEquipeEtLesCompositionsVoientLaFeuill
     EXPECT_TRUE(resteOuvert);
 
     Ouvre(CopieCoupe());
-    ASSERT_TRUE(CliqueNoeud(Commande::Compositions));
-    auto* compositions = AttendPage<Tf_Composition>();
+    auto* compositions = OuvrePage<Tf_Composition>(Commande::Compositions);
     ASSERT_NE(compositions, nullptr);
     ASSERT_TRUE(Attend([&] { return compositions->l_SansComposition->isVisible(); }));
     TListeFeuille* equipe = compositions->l_EquipeDomicile;
@@ -652,8 +640,7 @@ TEST_F(FenetreReelle, LeChoixDEquipeVeutUneEquipeEtLesCompositionsVoientLaFeuill
     QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, point);
     ASSERT_TRUE(Attend([&] { return !compositions->Cadre(1, 1)->Text().empty(); })) << "no player placed";
     EXPECT_TRUE(compositions->l_SansComposition->isHidden());
-    Touche(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(Attend([this] { return EtatDocument().empty(); }));
+    Enregistre();
 }
 
 // Outils > Archiver on the World Cup, whose championships are of the user's
