@@ -2,9 +2,11 @@
 // window of 800 x 600 where the focus, the selection and the window's state
 // are the window system's: its minute typed over once selected and saved by
 // Ctrl+S with the caret left in its box, then its kind chosen through the
-// tag's own menu, kept through a minimise and a restore, and saved.
+// tag's own menu, kept through a minimise and a restore, and saved. Last, a
+// save with nothing new keeps the previous save.
 
 #include "fenetre/FenetreReelle.h"
+#include "files/ChargeurXmp.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
@@ -13,6 +15,7 @@
 #include "support/SaisonExemple.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,10 +57,12 @@ protected:
     }
 };
 
-TEST_F(FeuilleReelle, LaMinuteSeRetapeParDessusEtLeGenreChoisiApresUneSauvegardeResteApresUneRestauration)
+TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtUnStadeRemisNeReecritRien)
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
+    // The previous save is kept beside the file.
+    Fenetre->GetSaison()->SetOptionSauvegarde(1, 1);
     testsupport::TOuMatch ou;
     auto* page = OuvreFeuille("Pays de Galles", "Angleterre", &ou);
     ASSERT_NE(page, nullptr);
@@ -107,6 +112,32 @@ TEST_F(FeuilleReelle, LaMinuteSeRetapeParDessusEtLeGenreChoisiApresUneSauvegarde
     Enregistre();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(dansLeFichier(), Evt::Penalty | 49) << "Rashford's goal at 49' saved as a penalty";
+
+    // Another stadium chosen, then the first again, leaves nothing new:
+    // Ctrl+S, twice, writes neither the file nor the kept save, and the
+    // window closes without asking to save.
+    const std::string precedente = TChargeurXmp::NomSauvegarde(Fenetre->FichierCourant);
+    const std::string fichier = testsupport::ReadWholeFile(Fenetre->FichierCourant);
+    const std::string garde = testsupport::ReadWholeFile(precedente);
+    ASSERT_FALSE(fichier == garde);
+    ASSERT_GT(page->cb_Stade->count(), 1);
+    Active();
+    page->cb_Stade->setFocus();
+    ASSERT_TRUE(Attend([page] { return page->cb_Stade->hasFocus(); }));
+    const int stade = page->cb_Stade->currentIndex();
+    const int autre = stade + 1 < page->cb_Stade->count() ? Qt::Key_Down : Qt::Key_Up;
+    Touche(autre);
+    ASSERT_NE(page->cb_Stade->currentIndex(), stade);
+    Touche(autre == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_EQ(page->cb_Stade->currentIndex(), stade);
+    for (int fois = 0; fois < 2; ++fois) {
+        Enregistre();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(testsupport::ReadWholeFile(Fenetre->FichierCourant) == fichier);
+        EXPECT_TRUE(testsupport::ReadWholeFile(precedente) == garde);
+    }
+    // The close box asks nothing: a question would keep the window open.
+    Ferme();
 }
 
 } // namespace
