@@ -1,6 +1,7 @@
 // The scorers ranking and the team chooser of the World Cup in a real window
 // of 800 x 600, in French and in English, as a new user meets them: the
-// report of the one-goal scorers read to its end and opened again, and the
+// report of the one-goal scorers, taller than its room, scrolled to its end
+// by the End key (its reopening at the top is the pages' test), and the
 // chooser's narrow button. The pictures are left to be looked at.
 
 #include "base/FichierIni.h"
@@ -45,25 +46,20 @@ QImage BoutDroit(QWidget& bouton, int largeur)
     return image.copy(image.width() - largeur, 0, largeur, image.height());
 }
 
-TEST_P(ButeursEtBoutons, LeRapportSeRouvreEnHautEtLeBoutonDuChoixDEquipeAsesDeuxBouts)
+TEST_P(ButeursEtBoutons, LeRapportDefileJusquAuBoutEtLeBoutonDuChoixDEquipeASesDeuxBouts)
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(CliqueNoeud(66));
-    auto* classement = AttendPage<Tf_ClassJoueur>();
+    auto* classement = OuvrePage<Tf_ClassJoueur>(Commande::ClassButeurs);
     ASSERT_NE(classement, nullptr);
     Photo(*Fenetre, "buteurs");
     TEditeur& rapport = *classement->Editeur2;
+    ASSERT_TRUE(rapport.isVisible());
     ASSERT_TRUE(rapport.Barre()->isVisible()) << "the one-goal scorers outgrow the report";
     Clique(rapport);
     Touche(Qt::Key_End);
-    ASSERT_GT(rapport.Barre()->value(), 0);
+    ASSERT_EQ(rapport.Barre()->value(), rapport.Barre()->maximum());
     Photo(*Fenetre, "buteurs_fin");
-    ASSERT_TRUE(CliqueNoeud(67));
-    ASSERT_TRUE(Attend([&] { return classement->GetIndex() == 1; }));
-    ASSERT_TRUE(CliqueNoeud(66));
-    ASSERT_TRUE(Attend([&] { return classement->GetIndex() == 0; }));
-    EXPECT_EQ(rapport.Barre()->value(), 0) << "the scorers' report opens where the former one was left";
 
     // The chooser's button is narrower than its skin; the end of its skin
     // shows as at the skin's own width.

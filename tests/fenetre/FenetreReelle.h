@@ -7,13 +7,18 @@
 // warning fails the test.
 
 #include "base/Horloge.h"
+#include "controls/BoutonCoche.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/ImageFond.h"
 #include "controls/message2.h"
+#include "pagebase/Commande.h"
+#include "pagebase/DefType.h"
+#include "pages/saisie/w_Buteurs.h"
 #include "pages/saisie/w_Resultats.h"
 #include "pages/vues/w_Classement.h"
 #include "shell/w_EtatSauve.h"
 #include "shell/w_Principale.h"
+#include "support/SaisonExemple.h"
 #include "support/TestSupport.h"
 #include "support_ui/DialoguesScriptes.h"
 #include "support_ui/DialoguesSurveilles.h"
@@ -106,11 +111,66 @@ protected:
     {
         Demarre();
         ASSERT_FALSE(HasFatalFailure());
+        OuvreCoupeEn800x600DejaDemarre();
+    }
+
+    void OuvreCoupeEn800x600DejaDemarre()
+    {
         Fenetre->resize(800, 600);
         ASSERT_TRUE(Attend([this] { return Fenetre->width() == 800 && Fenetre->height() == 600; }));
+        Ouvre(CopieCoupe());
+    }
+
+    // The World Cup copied beside the sample season; the copy's path.
+    std::string CopieCoupe() const
+    {
         const std::string coupe = (Dossier / "coupe.xmc").string();
-        fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-        Ouvre(coupe);
+        if (!fs::exists(coupe))
+            fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
+        return coupe;
+    }
+
+    // Waits until no modal form is left, then gives the window its focus back.
+    void AttendFinDesModaux()
+    {
+        ASSERT_TRUE(Attend([] { return QApplication::activeModalWidget() == nullptr; }));
+        Active();
+    }
+
+    // Ctrl+S, and the wait until the season shows saved and no form is left.
+    void Enregistre()
+    {
+        Touche(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(Attend([this] { return EtatDocument().empty(); })) << "Ctrl+S does not save";
+        AttendFinDesModaux();
+    }
+
+    // The team chooser the next command opens: Equipe ticked, then validated.
+    void ChoisiraEquipe(const std::string& equipe)
+    {
+        Surveilles.Traite([this, equipe](QWidget& modal) {
+            auto* choix = qobject_cast<Tf_ChoixEquipe*>(&modal);
+            ASSERT_NE(choix, nullptr) << modal.metaObject()->className();
+            for (TCarreCoche* c : choix->Cases)
+                if (c->Caption() == equipe)
+                    Clique(*c);
+            Clique(*choix->BoutonValider);
+        });
+    }
+
+    // The scorers sheet of the match between the two teams, shown from the
+    // tree; Ou, when given, gets where the match stands.
+    Tf_Buteurs* OuvreFeuille(const std::string& domicile, const std::string& exterieur,
+                             testsupport::TOuMatch* ou = nullptr)
+    {
+        const testsupport::TOuMatch trouve = testsupport::MontreMatch(*Fenetre->GetSaison(), domicile, exterieur);
+        if (ou != nullptr)
+            *ou = trouve;
+        if (trouve.Jour == 0) {
+            ADD_FAILURE() << "no match " << domicile << " - " << exterieur;
+            return nullptr;
+        }
+        return OuvrePage<Tf_Buteurs>(Commande::Buteurs);
     }
 
     // The X server has no window manager to give the window back its focus
@@ -308,6 +368,16 @@ protected:
         return page;
     }
 
+    // The page of the tree's node Code, clicked; null when it does not show.
+    template <class P> P* OuvrePage(int code)
+    {
+        if (!CliqueNoeud(code)) {
+            ADD_FAILURE() << "no node " << code << " in the tree";
+            return nullptr;
+        }
+        return AttendPage<P>();
+    }
+
     // The bar takes the focus on a click, then the arrow keys step a day at a time.
     void VaALaJournee(QSlider& barre, int journee)
     {
@@ -332,8 +402,7 @@ protected:
 
     std::vector<std::string> Classement()
     {
-        EXPECT_TRUE(CliqueNoeud(40));
-        auto* page = AttendPage<Tf_Classement>();
+        auto* page = OuvrePage<Tf_Classement>(40);
         return page != nullptr ? TexteGrille(*page->sg_Classement) : std::vector<std::string>{};
     }
 

@@ -78,8 +78,7 @@ TEST_F(FenetreReelle, UnScoreTapeAuClavierSeRetrouveApresEnregistrementEtReouver
     const std::vector<std::string> avant = Classement();
     ASSERT_FALSE(avant.empty());
 
-    ASSERT_TRUE(CliqueNoeud(13));
-    auto* resultats = AttendPage<Tf_Resultats>();
+    auto* resultats = OuvrePage<Tf_Resultats>(13);
     ASSERT_NE(resultats, nullptr);
     EXPECT_EQ(EtatDocument(), "") << "the results page, only opened, sets the season modified";
     const int journee = resultats->TrackBar1->value();
@@ -104,14 +103,13 @@ TEST_F(FenetreReelle, UnScoreTapeAuClavierSeRetrouveApresEnregistrementEtReouver
     EXPECT_NE(EtatDocument(), "");
     EXPECT_NE(Classement(), avant);
 
-    Touche(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(Attend([this] { return EtatDocument().empty(); })) << "Ctrl+S does not save";
+    Enregistre();
+    ASSERT_FALSE(HasFatalFailure());
     Ferme();
 
     Demarre();
     Ouvre(Fichier);
-    ASSERT_TRUE(CliqueNoeud(13));
-    resultats = AttendPage<Tf_Resultats>();
+    resultats = OuvrePage<Tf_Resultats>(13);
     ASSERT_NE(resultats, nullptr);
     VaALaJournee(*resultats->TrackBar1, journee);
     EXPECT_EQ(resultats->Ligne(0).Score[0]->Text(), "9");
@@ -154,8 +152,7 @@ TEST_F(FenetreReelle, LImpressionProposeUnFichierNommeDApresLaPage)
 {
     Demarre();
     Ouvre(Fichier);
-    ASSERT_TRUE(CliqueNoeud(40));
-    auto* page = AttendPage<Tf_Classement>();
+    auto* page = OuvrePage<Tf_Classement>(40);
     ASSERT_NE(page, nullptr);
     const std::string titre = page->TitreDocument();
     ASSERT_NE(titre.find(':'), std::string::npos) << "the championship's name holds a colon: " << titre;
@@ -178,8 +175,7 @@ TEST_F(FenetreReelle, LaFeuilleDUnClubPorteSonNom)
     for (const int club : {1, 2}) {
         SCOPED_TRACE(club);
         // From another view, as the tree runs a node's command when it is chosen.
-        ASSERT_TRUE(CliqueNoeud(40));
-        ASSERT_NE(AttendPage<Tf_Classement>(), nullptr);
+        ASSERT_NE(OuvrePage<Tf_Classement>(40), nullptr);
         Surveilles.Traite([this, club](QWidget& forme) {
             auto& choix = dynamic_cast<Tf_ChoixEquipe&>(forme);
             ASSERT_GT(choix.Cases.size(), static_cast<size_t>(club));
@@ -258,13 +254,9 @@ TEST_F(FenetreReelle, UneMinuteHorsDuChampEstRefuseeDansSaBoite)
     ASSERT_FALSE(HasFatalFailure());
     Fenetre->resize(1200, 800);
     ASSERT_TRUE(Attend([this] { return Fenetre->width() == 1200; }));
-    const std::string coupe = (Dossier / "coupe.xmc").string();
-    fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-    Ouvre(coupe);
-    ASSERT_TRUE(CliqueNoeud(40)); // a step for the back key
-    ASSERT_NE(AttendPage<Tf_Classement>(), nullptr);
-    ASSERT_TRUE(CliqueNoeud(14));
-    auto* page = AttendPage<Tf_Buteurs>();
+    Ouvre(CopieCoupe());
+    ASSERT_NE(OuvrePage<Tf_Classement>(40), nullptr); // a step for the back key
+    auto* page = OuvrePage<Tf_Buteurs>(14);
     ASSERT_NE(page, nullptr);
     // The first goal row of the match shown, home or away.
     TEditRond* minute = page->Minute(1, 0) ? page->Minute(1, 0) : page->Minute(2, 0);
@@ -391,16 +383,8 @@ TEST_F(FenetreReelle, LesGraphesDeLaFranceSurLaCoupeDuMondeSeLisentSansSeTromper
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-    Surveilles.Traite([this](QWidget& modal) {
-        auto* choix = qobject_cast<Tf_ChoixEquipe*>(&modal);
-        ASSERT_NE(choix, nullptr) << modal.metaObject()->className();
-        for (TCarreCoche* c : choix->Cases)
-            if (c->Caption() == "France")
-                Clique(*c);
-        Clique(*choix->BoutonValider);
-    });
-    ASSERT_TRUE(CliqueNoeud(123));
-    auto* page = AttendPage<Tf_StatEquipe>();
+    ChoisiraEquipe("France");
+    auto* page = OuvrePage<Tf_StatEquipe>(123);
     ASSERT_NE(page, nullptr);
     Active();
     ASSERT_EQ(page->Label14->text(), "France");
@@ -455,8 +439,7 @@ TEST_F(FenetreReelle, LesGraphesDeLaFranceSurLaCoupeDuMondeSeLisentSansSeTromper
     }
 
     // The scorers sheet of the first match: one row of sending-offs fits.
-    ASSERT_TRUE(CliqueNoeud(14));
-    auto* feuille = AttendPage<Tf_Buteurs>();
+    auto* feuille = OuvrePage<Tf_Buteurs>(14);
     ASSERT_NE(feuille, nullptr);
     QApplication::processEvents();
     testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_buteurs_800");
@@ -500,11 +483,8 @@ TEST_F(FenetreReelle, LesNomsLongsSeLisentSansRienCouvrir)
     EXPECT_GT(largeurOuverture, 300);
     EXPECT_LE(largeurOuverture, 700) << "the opening choice widens with the file name";
 
-    Fenetre->resize(800, 600);
-    ASSERT_TRUE(Attend([this] { return Fenetre->width() == 800 && Fenetre->height() == 600; }));
-    const std::string coupe = (Dossier / "coupe.xmc").string();
-    fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-    Ouvre(coupe);
+    OuvreCoupeEn800x600DejaDemarre();
+    ASSERT_FALSE(HasFatalFailure());
     TSaison& saison = *Fenetre->GetSaison();
     for (int i = 0; i < saison.Joueurs().Nombre(); ++i)
         if (TJoueur* j = saison.Joueurs().Get(i); j != nullptr && j->Nom == "Mbappé")
@@ -514,8 +494,7 @@ TEST_F(FenetreReelle, LesNomsLongsSeLisentSansRienCouvrir)
         if (const int id = champ.GetEquipe(i); saison.GetNomEquipe(static_cast<uint16_t>(id)) == "France")
             saison.SetNomEquipe(id, "République française, équipe nationale de football");
 
-    ASSERT_TRUE(CliqueNoeud(66));
-    auto* classement = AttendPage<Tf_ClassJoueur>();
+    auto* classement = OuvrePage<Tf_ClassJoueur>(66);
     ASSERT_NE(classement, nullptr);
     QApplication::processEvents();
     testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_buteurs_nom_long");
@@ -527,35 +506,21 @@ TEST_F(FenetreReelle, LesNomsLongsSeLisentSansRienCouvrir)
         EXPECT_GT(classement->Editeur2->x(), grille.geometry().right()) << "the report covers the ranking";
     }
 
-    ASSERT_TRUE(CliqueNoeud(147));
-    auto* effectifs = AttendPage<Tf_Effectifs>();
+    auto* effectifs = OuvrePage<Tf_Effectifs>(147);
     ASSERT_NE(effectifs, nullptr);
     QApplication::processEvents();
     testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_effectifs_nom_long");
     NomsDansLaListe(*effectifs->l_Equipe);
 }
 
-// At 800 x 600 on the World Cup, what outgrows its room scrolls: the
-// one-goal scorers in the report beside the scorers ranking, and the lines of
-// the calendar check, whose fault stands first and whose list takes the page
-// keys though no control of its window has the focus.
-TEST_F(FenetreReelle, LeRapportDesButeursEtLaVerificationDuCalendrierDefilent)
+// At 800 x 600 on the World Cup, the lines of the calendar check outgrow
+// their room and scroll: the fault stands first, and the list takes the page
+// keys though no control of its window has the focus. (The scorers' report
+// scrolled to its end is walked in both languages in ButeursEtBoutons.)
+TEST_F(FenetreReelle, LaVerificationDuCalendrierDefile)
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-
-    ASSERT_TRUE(CliqueNoeud(66));
-    auto* classement = AttendPage<Tf_ClassJoueur>();
-    ASSERT_NE(classement, nullptr);
-    QApplication::processEvents();
-    TEditeur& rapport = *classement->Editeur2;
-    ASSERT_TRUE(rapport.isVisible());
-    ASSERT_TRUE(rapport.Barre()->isVisible()) << "the one-goal scorers outgrow the report";
-    testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_buteurs_rapport_800");
-    Clique(rapport);
-    Touche(Qt::Key_End);
-    EXPECT_EQ(rapport.Barre()->value(), rapport.Barre()->maximum());
-    testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_buteurs_rapport_fin_800");
 
     // A goal of the third day gone from its sheet, as a lost entry leaves it:
     // the one fault among dozens of entries not made.
@@ -593,8 +558,7 @@ TEST_F(FenetreReelle, ToutEffacerDemandeAvantDEffacerLaJournee)
 {
     Demarre();
     Ouvre(Fichier);
-    ASSERT_TRUE(CliqueNoeud(13));
-    auto* resultats = AttendPage<Tf_Resultats>();
+    auto* resultats = OuvrePage<Tf_Resultats>(13);
     ASSERT_NE(resultats, nullptr);
     const std::string equipe = resultats->Ligne(0).Cadre[0]->Text();
     const std::string score = resultats->Ligne(0).Score[0]->Text();
@@ -625,8 +589,7 @@ TEST_F(FenetreReelle, ToutEffacerDemandeAvantDEffacerLaJournee)
         }
     EXPECT_NE(EtatDocument(), "") << "the status bar tells the change at once";
     // Written on leaving the page, then saved: the window closes without a question.
-    Touche(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(Attend([this] { return EtatDocument().empty(); }));
+    Enregistre();
 }
 
 // The team chooser validated with no team ticked says that one must be, and
@@ -664,11 +627,8 @@ TEST_F(FenetreReelle, LeChoixDEquipeVeutUneEquipeEtLesCompositionsVoientLaFeuill
     EXPECT_EQ(avis, Traduit(3291));
     EXPECT_TRUE(resteOuvert);
 
-    const std::string coupe = (Dossier / "coupe.xmc").string();
-    fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-    Ouvre(coupe);
-    ASSERT_TRUE(CliqueNoeud(Commande::Compositions));
-    auto* compositions = AttendPage<Tf_Composition>();
+    Ouvre(CopieCoupe());
+    auto* compositions = OuvrePage<Tf_Composition>(Commande::Compositions);
     ASSERT_NE(compositions, nullptr);
     ASSERT_TRUE(Attend([&] { return compositions->l_SansComposition->isVisible(); }));
     TListeFeuille* equipe = compositions->l_EquipeDomicile;
@@ -680,8 +640,7 @@ TEST_F(FenetreReelle, LeChoixDEquipeVeutUneEquipeEtLesCompositionsVoientLaFeuill
     QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, point);
     ASSERT_TRUE(Attend([&] { return !compositions->Cadre(1, 1)->Text().empty(); })) << "no player placed";
     EXPECT_TRUE(compositions->l_SansComposition->isHidden());
-    Touche(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(Attend([this] { return EtatDocument().empty(); }));
+    Enregistre();
 }
 
 // Outils > Archiver on the World Cup, whose championships are of the user's
@@ -690,9 +649,7 @@ TEST_F(FenetreReelle, LeChoixDEquipeVeutUneEquipeEtLesCompositionsVoientLaFeuill
 TEST_F(FenetreReelle, LArchiveEtLeChoixDHistoriqueNommentLaDivisionCommeLaSaison)
 {
     Demarre();
-    const std::string coupe = (Dossier / "coupe.xmc").string();
-    fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-    Ouvre(coupe);
+    Ouvre(CopieCoupe());
     const TDonneesChampionnat* champ = Fenetre->GetSaison()->GetChampCourant();
     ASSERT_NE(champ, nullptr);
     const std::string code = std::to_string(champ->GetCode());

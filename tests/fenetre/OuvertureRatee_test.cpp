@@ -32,8 +32,7 @@ TEST_F(FenetreReelle, UnFichierTronqueOuvertParDessusLaSaisonLaLaisseEtDitPourqu
 
     Demarre();
     Ouvre(Fichier);
-    ASSERT_TRUE(CliqueNoeud(40));
-    ASSERT_NE(AttendPage<Tf_Classement>(), nullptr);
+    ASSERT_NE(OuvrePage<Tf_Classement>(40), nullptr);
     const TSaison* saison = Fenetre->GetSaison();
     const int noeuds = static_cast<int>(CodesArbre().size());
 

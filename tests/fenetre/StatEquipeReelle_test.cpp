@@ -4,7 +4,6 @@
 
 #include "fenetre/FenetreReelle.h"
 
-#include "controls/BoutonCoche.h"
 #include "pagebase/Commande.h"
 #include "pages/vues/w_StatEquipe.h"
 #include "platform/Imprimante.h"
@@ -25,16 +24,8 @@ TEST_P(StatEquipeReelle, ChaqueOngletDeLAngleterreSeLitEn800x600)
                                 std::string("[General]\nLangue=") + GetParam() + "\nShowAstuce=0\n");
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-    Surveilles.Traite([this](QWidget& modal) {
-        auto* choix = qobject_cast<Tf_ChoixEquipe*>(&modal);
-        ASSERT_NE(choix, nullptr) << modal.metaObject()->className();
-        for (TCarreCoche* c : choix->Cases)
-            if (c->Caption() == "Angleterre")
-                Clique(*c);
-        Clique(*choix->BoutonValider);
-    });
-    ASSERT_TRUE(CliqueNoeud(121));
-    auto* page = AttendPage<Tf_StatEquipe>();
+    ChoisiraEquipe("Angleterre");
+    auto* page = OuvrePage<Tf_StatEquipe>(Commande::StatEquipe);
     ASSERT_NE(page, nullptr);
     Active();
     ASSERT_EQ(page->Label14->text(), "Angleterre");

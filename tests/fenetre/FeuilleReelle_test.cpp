@@ -1,0 +1,143 @@
+// Rashford's goal at 50' on the World Cup's Wales 0-3 England sheet, in a real
+// window of 800 x 600 where the focus, the selection and the window's state
+// are the window system's: its minute typed over once selected and saved by
+// Ctrl+S with the caret left in its box, then its kind chosen through the
+// tag's own menu, kept through a minimise and a restore, and saved. Last, a
+// save with nothing new keeps the previous save.
+
+#include "fenetre/FenetreReelle.h"
+#include "files/ChargeurXmp.h"
+#include "files/TraiteurFichier.h"
+#include "model/Championnat.h"
+#include "model/SaisonFoot.h"
+#include "pages/saisie/uCadreExt.h"
+#include "pages/saisie/w_Buteurs.h"
+#include "support/SaisonExemple.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace fenetretest;
+
+class FeuilleReelle : public FenetreReelle {
+protected:
+    // A double-click, Ctrl+A or Shift+Tab select the minute's text, and what
+    // is typed next replaces it; a click alone leaves the caret at the end.
+    void RetapeLaMinute(TEditRond& minute)
+    {
+        QWidget* fenetre = minute.window();
+        QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, minute.mapTo(fenetre, minute.rect().center()));
+        ASSERT_TRUE(Attend([&] { return minute.hasFocus(); }));
+        EXPECT_TRUE(minute.TexteSelectionne()) << "double-click";
+        Tape("51");
+        EXPECT_EQ(minute.Text(), "51");
+
+        Clique(minute);
+        EXPECT_FALSE(minute.TexteSelectionne()) << "a click leaves the caret at the end";
+        Touche(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(minute.TexteSelectionne()) << "Ctrl+A";
+        Tape("52");
+        EXPECT_EQ(minute.Text(), "52");
+
+        // Out by Tab and back by Shift+Tab; the caret is left in the box.
+        Touche(Qt::Key_Tab);
+        ASSERT_TRUE(Attend([&] { return !minute.hasFocus(); }));
+        Touche(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(Attend([&] { return minute.hasFocus(); }));
+        EXPECT_TRUE(minute.TexteSelectionne()) << "Shift+Tab";
+        Tape("49");
+        EXPECT_EQ(minute.Text(), "49");
+    }
+};
+
+TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtUnStadeRemisNeReecritRien)
+{
+    OuvreCoupeEn800x600();
+    ASSERT_FALSE(HasFatalFailure());
+    // The previous save is kept beside the file.
+    Fenetre->GetSaison()->SetOptionSauvegarde(1, 1);
+    testsupport::TOuMatch ou;
+    auto* page = OuvreFeuille("Pays de Galles", "Angleterre", &ou);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->c_EqExterieur->Text(), "Angleterre");
+    TCarton* tag = page->Carton(2, 0);
+    TEditRond* minute = page->Minute(2, 0);
+    ASSERT_NE(tag, nullptr);
+    ASSERT_NE(minute, nullptr);
+    ASSERT_NE(tag->Text().find("Rashford"), std::string::npos) << tag->Text();
+    ASSERT_EQ(minute->Text(), "50");
+    ASSERT_TRUE(minute->isVisible());
+    const int rashford = tag->Numero();
+    // Rashford's goal as the file holds it: its minute and kind, 0 when absent.
+    const auto dansLeFichier = [&] {
+        const std::unique_ptr<TSaison> lue =
+            TTraiteurFichier::ChargeAvecEtat(Fenetre->FichierCourant, Fenetre->GetAppDir() + "Dll/", FichierIni(), {});
+        EXPECT_NE(lue, nullptr);
+        const TListeDonnees* buts = lue ? lue->GetChampionnat(ou.Championnat)->GetButeursJournee(ou.Jour) : nullptr;
+        for (int i = 0; buts != nullptr && i < buts->Nombre(); ++i)
+            if (buts->Get(i)->GetJoueur() == rashford)
+                return static_cast<int>(buts->Get(i)->GetMot());
+        return 0;
+    };
+
+    // Ctrl+S with the caret left in the minute's box: the save takes it.
+    RetapeLaMinute(*minute);
+    ASSERT_FALSE(HasFatalFailure());
+    Enregistre();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(dansLeFichier(), 49);
+
+    // Right click on the tag, "Penalty" in its menu.
+    QTest::mouseClick(Fenetre->windowHandle(), Qt::RightButton, {}, tag->mapTo(Fenetre.get(), tag->rect().center()));
+    ASSERT_TRUE(Attend([page] { return page->pm_TypeBut->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->pm_TypeBut, Delai));
+    CliqueArticle(*page->pm_TypeBut, page->mi_Penalty);
+    ASSERT_TRUE(Attend([&] { return page->Carton(2, 0)->Text() == "Rashford (pen)"; })) << page->Carton(2, 0)->Text();
+    EXPECT_FALSE(EtatDocument().empty()) << "the season shows changed at once";
+
+    Fenetre->showMinimized();
+    Attend([this] { return Fenetre->isMinimized(); });
+    Fenetre->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre.get(), Delai));
+    Active();
+    EXPECT_EQ(page->Carton(2, 0)->Text(), "Rashford (pen)");
+
+    Enregistre();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(dansLeFichier(), Evt::Penalty | 49) << "Rashford's goal at 49' saved as a penalty";
+
+    // Another stadium chosen, then the first again, leaves nothing new:
+    // Ctrl+S, twice, writes neither the file nor the kept save, and the
+    // window closes without asking to save.
+    const std::string precedente = TChargeurXmp::NomSauvegarde(Fenetre->FichierCourant);
+    const std::string fichier = testsupport::ReadWholeFile(Fenetre->FichierCourant);
+    const std::string garde = testsupport::ReadWholeFile(precedente);
+    ASSERT_FALSE(fichier == garde);
+    ASSERT_GT(page->cb_Stade->count(), 1);
+    Active();
+    page->cb_Stade->setFocus();
+    ASSERT_TRUE(Attend([page] { return page->cb_Stade->hasFocus(); }));
+    const int stade = page->cb_Stade->currentIndex();
+    const int autre = stade + 1 < page->cb_Stade->count() ? Qt::Key_Down : Qt::Key_Up;
+    Touche(autre);
+    ASSERT_NE(page->cb_Stade->currentIndex(), stade);
+    Touche(autre == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_EQ(page->cb_Stade->currentIndex(), stade);
+    for (int fois = 0; fois < 2; ++fois) {
+        Enregistre();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(testsupport::ReadWholeFile(Fenetre->FichierCourant) == fichier);
+        EXPECT_TRUE(testsupport::ReadWholeFile(precedente) == garde);
+    }
+    // The close box asks nothing: a question would keep the window open.
+    Ferme();
+}
+
+} // namespace
