@@ -8,6 +8,7 @@
 #include "model/ContexteSaison.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace DecisionCoupe {
 
@@ -146,6 +147,85 @@ bool PaireDistincte(const TContexteSaison& saison, int dom, int ext, uint16_t e1
                                                   saison.GetNomEquipe(e1), saison.GetNomEquipe(e2)}),
                 BoutonsMessage::Ok);
     return false;
+}
+
+// What the decision does to the calendar after a row: the tie's later matches
+// of its round taken away, and the match it adds.
+struct TAjout {
+    int Jour = 0; // 0: nothing is added
+    int Dom = -1, Ext = -1;
+    int Premier = 0, Clef = 0;
+    // The winners' pairing of the next round (rather than the tie's next leg or game).
+    bool VersTourSuivant = false;
+};
+struct TSuite {
+    bool RetireSuite = false;
+    TAjout Ajout;
+};
+
+// The tie's next leg or game while the round goes on, else its winner's pairing.
+TSuite SuiteDuTie(const TDonneesChampionnat& c, int ligne, TIssue issue, int qualifieCote, int id1, int id2,
+                  const TQualifieLigne& qualifieLigne)
+{
+    const int jour = c.NbJournee;
+    const uint16_t e1 = static_cast<uint16_t>(id1), e2 = static_cast<uint16_t>(id2);
+    const int premier = PremierJourTour(c, jour);
+    const int tour = TourJour(c, jour);
+    TSuite suite;
+    if (issue == TIssue::Indecis) {
+        if (jour + 1 > c.GetNbTourCoupe() || TourJour(c, jour + 1) != tour || MatchExiste(c, e1, e2, jour + 1))
+            return suite;
+        const int rang = jour == premier ? ligne : IndexDuTie(c, e1, e2, premier);
+        const int type = TypeJour(c, jour);
+        suite.Ajout = {jour + 1, type == 0x76 ? id1 : id2, type == 0x76 ? id2 : id1,
+                       premier,  rang < 0 ? ligne : rang,  false};
+        return suite;
+    }
+    suite.RetireSuite = true;
+    const int suivant = PremierJourTourSuivant(c, jour);
+    if (suivant == 0 || !VersTourSuivant(c, jour) || (qualifieCote != 0 && qualifieCote != 1))
+        return suite;
+    int rang = jour == premier ? ligne : IndexDuTie(c, e1, e2, premier);
+    if (rang < 0)
+        rang = ligne;
+    const int qualifie = qualifieCote == 0 ? id1 : id2;
+    if (premier == 1) {
+        if (const int exempt = c.GetMatchSuiv(rang); exempt >= 0) {
+            suite.Ajout = {suivant, exempt, qualifie, premier, rang, true};
+            return suite;
+        }
+    }
+    const int k = rang / 2;
+    const int autre = QualifieDuRang(c, premier, suivant, rang % 2 == 0 ? 2 * k + 1 : 2 * k, jour, qualifieLigne);
+    suite.Ajout = {suivant, rang % 2 == 0 ? qualifie : autre, rang % 2 == 0 ? autre : qualifie, premier, k, true};
+    return suite;
+}
+
+// The matches `suite` would take away: the tie's later ones in its round, and
+// on the added match's day those of either team (the model's replacement rule)
+// unless the pairing is there already or would not be made.
+std::vector<TMatchRetire> Retraits(const TDonneesChampionnat& c, const TSuite& suite, uint16_t e1, uint16_t e2)
+{
+    std::vector<TMatchRetire> retraits;
+    auto avec = [](const TInfoComp& m, uint16_t e) { return m.GetEquipe(0) == e || m.GetEquipe(1) == e; };
+    auto ajouteSi = [&](int jour, auto garde) {
+        if (const TInfoCompJour* j = c.GetJournee(jour))
+            for (int i = 0; i < j->NbMatch(); ++i)
+                if (garde(*j->GetMatch(i)))
+                    retraits.push_back({jour, j->GetMatch(i)});
+    };
+    const int jour = c.NbJournee;
+    const int tour = TourJour(c, jour);
+    for (int d = jour + 1; suite.RetireSuite && d <= c.GetNbTourCoupe() && TourJour(c, d) == tour; ++d)
+        ajouteSi(d, [&](const TInfoComp& m) { return avec(m, e1) && avec(m, e2); });
+    const TAjout& a = suite.Ajout;
+    if (a.Jour == 0 || a.Dom < 0 || a.Dom >= Aucun || a.Ext < 0 || a.Ext >= Aucun || a.Dom == a.Ext)
+        return retraits;
+    const uint16_t dom = static_cast<uint16_t>(a.Dom), ext = static_cast<uint16_t>(a.Ext);
+    if (const TInfoCompJour* j = c.GetJournee(a.Jour); !j || j->IndexEquipes(dom, ext) >= 0)
+        return retraits;
+    ajouteSi(a.Jour, [&](const TInfoComp& m) { return avec(m, dom) || avec(m, ext); });
+    return retraits;
 }
 
 } // namespace
@@ -312,7 +392,7 @@ int IndexOrdonne(const TDonneesChampionnat& c, int jour, int premier, int clef, 
 }
 
 bool ScoreExit(TDonneesChampionnat& c, const TContexteSaison& saison, int ligne, TLigneCoupe& l,
-               const TDemandeTirsAuBut& demande, const TQualifieLigne& qualifieLigne)
+               const TDemandeTirsAuBut& demande, const TQualifieLigne& qualifieLigne, const TConfirmeRetraits& confirme)
 {
     if (!c.EstCoupe() || l.Score1.empty() || l.Score2.empty())
         return false;
@@ -350,38 +430,21 @@ bool ScoreExit(TDonneesChampionnat& c, const TContexteSaison& saison, int ligne,
     }
     if (id1 < 0 || id2 < 0)
         return false;
+
+    const TSuite suite = SuiteDuTie(c, ligne, issue, l.Qualifie, id1, id2, qualifieLigne);
+    if (confirme) {
+        const std::vector<TMatchRetire> retraits = Retraits(c, suite, e1, e2);
+        if (!retraits.empty() && !confirme(retraits))
+            return false;
+    }
     bool change = l.Qualifie == 2 && EffaceQualifie(c, e1, e2, jour);
-
-    const int premier = PremierJourTour(c, jour);
-    const int tour = TourJour(c, jour);
-    if (issue == TIssue::Indecis) {
-        if (jour + 1 > c.GetNbTourCoupe() || TourJour(c, jour + 1) != tour || MatchExiste(c, e1, e2, jour + 1))
-            return change;
-        const int rang = jour == premier ? ligne : IndexDuTie(c, e1, e2, premier);
-        const int type = TypeJour(c, jour);
-        const int dom = type == 0x76 ? id1 : id2, ext = type == 0x76 ? id2 : id1;
-        return AjoutePlace(c, jour + 1, dom, ext, premier, rang < 0 ? ligne : rang, false) || change;
-    }
-
-    change = RetireSuite(c, e1, e2, jour) || change;
-    const int suivant = PremierJourTourSuivant(c, jour);
-    if (suivant == 0 || !VersTourSuivant(c, jour) || (l.Qualifie != 0 && l.Qualifie != 1))
-        return change;
-    int rang = jour == premier ? ligne : IndexDuTie(c, e1, e2, premier);
-    if (rang < 0)
-        rang = ligne;
-    const int qualifie = l.Qualifie == 0 ? id1 : id2;
-    if (premier == 1) {
-        if (const int exempt = c.GetMatchSuiv(rang); exempt >= 0)
-            return (PaireDistincte(saison, exempt, qualifie, e1, e2) &&
-                    AjoutePlace(c, suivant, exempt, qualifie, premier, rang, true)) ||
-                   change;
-    }
-    const int k = rang / 2;
-    const int autre = QualifieDuRang(c, premier, suivant, rang % 2 == 0 ? 2 * k + 1 : 2 * k, jour, qualifieLigne);
-    const int dom = rang % 2 == 0 ? qualifie : autre;
-    const int ext = rang % 2 == 0 ? autre : qualifie;
-    return (PaireDistincte(saison, dom, ext, e1, e2) && AjoutePlace(c, suivant, dom, ext, premier, k, true)) || change;
+    if (suite.RetireSuite)
+        change = RetireSuite(c, e1, e2, jour) || change;
+    const TAjout& a = suite.Ajout;
+    if (a.Jour > 0 && (!a.VersTourSuivant || PaireDistincte(saison, a.Dom, a.Ext, e1, e2)) &&
+        AjoutePlace(c, a.Jour, a.Dom, a.Ext, a.Premier, a.Clef, a.VersTourSuivant))
+        change = true;
+    return change;
 }
 
 } // namespace DecisionCoupe

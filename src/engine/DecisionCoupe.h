@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TContexteSaison;
 class TDonneesChampionnat;
@@ -70,6 +71,16 @@ using TDemandeTirsAuBut = std::function<int(uint16_t id1, uint16_t id2)>;
 // row beyond the rows.
 using TQualifieLigne = std::function<int(int ligne)>;
 
+// A match the decision would take away, with its day.
+struct TMatchRetire {
+    int Jour = 0;
+    const TInfoComp* Match = nullptr;
+};
+// Asked before the decision takes matches away (a later leg or game of the
+// tie, or on the next round's day those of the two teams of the new pairing):
+// false leaves the calendar as it is.
+using TConfirmeRetraits = std::function<bool(const std::vector<TMatchRetire>& retraits)>;
+
 // Text of the info label for a shoot-out value.
 std::string TexteTirsAuBut(int tirs);
 
@@ -77,9 +88,12 @@ std::string TexteTirsAuBut(int tirs);
 // day. Does nothing outside a cup or while either score is empty. The rows of
 // that day not yet saved give their side through `qualifieLigne` (the model's
 // stored side without it). Returns true when the calendar changed (a leg,
-// game or pairing added or removed).
+// game or pairing added or removed). `confirme` is asked first when the
+// decision would take matches away; refused, nothing of the calendar changes
+// (the row's side and shoot-out in `l` are those of the decision all the same).
 bool ScoreExit(TDonneesChampionnat& c, const TContexteSaison& saison, int ligne, TLigneCoupe& l,
-               const TDemandeTirsAuBut& demande, const TQualifieLigne& qualifieLigne = {});
+               const TDemandeTirsAuBut& demande, const TQualifieLigne& qualifieLigne = {},
+               const TConfirmeRetraits& confirme = {});
 
 // Team id of the championship team whose folded name equals that of `nom`, -1.
 int IdEquipeNom(const TDonneesChampionnat& c, const TContexteSaison& saison, const std::string& nom);

@@ -1,8 +1,68 @@
 #include "presentation/ResultatsCoupe.h"
 
+#include "base/ServiceMessage.h"
+#include "base/oTraducteur.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "presentation/ResultatsJournee.h"
+
+namespace {
+
+constexpr uint16_t Aucun = TInfoComp::Aucun;
+constexpr uint16_t ButsSeuls = 0x7FFF; // a stored score without its qualified flag
+constexpr int TexteRetraitsJoues = 3760;
+constexpr int TexteMatchScore = 3761;
+constexpr int TexteMatchSansScore = 3762;
+constexpr int TexteAvecFeuille = 3763;
+
+// "Home - Away 3 - 3", with its sheet named when it holds anything; empty for
+// a match neither played nor filled in, which goes unsaid.
+std::string TexteMatchJoue(const TSaison& saison, const TDonneesChampionnat& c, const DecisionCoupe::TMatchRetire& r)
+{
+    const TInfoComp& m = *r.Match;
+    const bool feuille = FeuilleRemplie(c, r.Jour, m);
+    if (!feuille && m.GetScore(0) == Aucun && m.GetScore(1) == Aucun)
+        return {};
+    const std::string dom = saison.GetNomEquipe(m.GetEquipe(0)), ext = saison.GetNomEquipe(m.GetEquipe(1));
+    const std::string texte =
+        m.Joue() ? TraduitFmt(TexteMatchScore, {dom, ext, m.GetScore(0) & ButsSeuls, m.GetScore(1) & ButsSeuls})
+                 : TraduitFmt(TexteMatchSansScore, {dom, ext});
+    return feuille ? TraduitFmt(TexteAvecFeuille, {texte}) : texte;
+}
+
+// A played match goes only when the user says so.
+bool RetraitsAcceptes(const TResultatsJournee& page, const std::vector<DecisionCoupe::TMatchRetire>& retraits)
+{
+    std::string liste;
+    for (const DecisionCoupe::TMatchRetire& r : retraits)
+        if (std::string texte = TexteMatchJoue(*page.GetSaison(), *page.GetChampionnat(), r); !texte.empty())
+            liste += (liste.empty() ? "" : ", ") + texte;
+    return liste.empty() || MessageUtil(TraduitFmt(TexteRetraitsJoues, {liste}),
+                                        BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui;
+}
+
+// The score the calendar stands for: the one last decided on the page, else
+// the season's. A refused entry goes back to it, so that the row, the
+// calendar and what the next save writes agree.
+void RendScore(const TResultatsJournee& page, TLigneResultat& r,
+               const std::optional<std::array<std::string, 2>>& decide)
+{
+    if (decide) {
+        r.Score = *decide;
+    } else {
+        const TInfoCompJour* j = page.GetChampionnat()->GetJournee(page.GetJournee());
+        const int id0 = page.IdEquipe(r.Equipe[0]), id1 = page.IdEquipe(r.Equipe[1]);
+        const TInfoComp* m = j && id0 >= 0 && id1 >= 0 ? j->GetMatchEquipes(id0, id1) : nullptr;
+        const TInfoComp* inverse = j && !m && id0 >= 0 && id1 >= 0 ? j->GetMatchEquipes(id1, id0) : nullptr;
+        for (int cote = 0; cote < 2; ++cote) {
+            const uint16_t s = m ? m->GetScore(cote) : (inverse ? inverse->GetScore(1 - cote) : Aucun);
+            r.Score[cote] = s == Aucun ? std::string() : std::to_string(s & ButsSeuls);
+        }
+    }
+    r.ScoreDecide = r.Score;
+}
+
+} // namespace
 
 bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::TDemandeTirsAuBut& demande)
 {
@@ -14,6 +74,7 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
     // manager may hand it back and take it again: none of that is a new score.
     if (r->ScoreDecide == r->Score)
         return false;
+    const std::optional<std::array<std::string, 2>> decide = r->ScoreDecide;
     r->ScoreDecide = r->Score;
     DecisionCoupe::TLigneCoupe l;
     l.Equipe1 = r->Equipe[0], l.Equipe2 = r->Equipe[1];
@@ -25,7 +86,19 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
         const TLigneResultat* autre = page.GetLigne(i);
         return autre ? static_cast<int>(autre->Qualifie) : 2;
     };
-    const bool calendrier = DecisionCoupe::ScoreExit(*c, *page.GetSaison(), ligne, l, demande, qualifieLigne);
+    bool refuse = false;
+    auto confirme = [&page, &refuse](const std::vector<DecisionCoupe::TMatchRetire>& retraits) {
+        refuse = !RetraitsAcceptes(page, retraits);
+        return !refuse;
+    };
+    const bool calendrier = DecisionCoupe::ScoreExit(*c, *page.GetSaison(), ligne, l, demande, qualifieLigne, confirme);
+    if (refuse) {
+        // Nothing of the decision: the row keeps its side and shoot-out too.
+        RendScore(page, *r, decide);
+        if (page.SurAffichage)
+            page.SurAffichage();
+        return true;
+    }
     const bool ligneChangee =
         l.TirsAuBut != static_cast<int>(r->TirsAuBut) || l.Info != r->Info || l.Qualifie != r->Qualifie;
     r->TirsAuBut = static_cast<uint32_t>(l.TirsAuBut);

@@ -81,6 +81,22 @@ void SupprimeEquipes(const std::vector<TListeDonnees*>& listes, uint16_t id)
 
 } // namespace
 
+bool FeuilleRemplie(const TDonneesChampionnat& c, int jour, const TInfoComp& m)
+{
+    if (DetailSaisi(m))
+        return true;
+    for (int cote = 0; cote < 2; ++cote) {
+        const uint16_t id = m.GetEquipe(cote);
+        for (const TListeDonnees* l : c.GetListesJournee(jour))
+            for (int i = 0; i < l->Nombre(); ++i)
+                if (l->Get(i)->GetEquipe() == id)
+                    return true;
+        if (const int p = c.IndexEquipe(id); p >= 0 && (c.CompoSaisie(jour, p) || c.NotesSaisies(jour, p)))
+            return true;
+    }
+    return false;
+}
+
 TDateMatch LitDateSaisie(const std::string& texte)
 {
     return EncodeDateMatch(LitNombre(texte, 0, 2), LitNombre(texte, 3, 2), LitNombre(texte, 6, 4));

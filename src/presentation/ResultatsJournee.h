@@ -18,6 +18,7 @@
 #include "model/infocomp.h"
 
 class TDonneesChampionnat;
+class TInfoComp;
 class THorloge;
 class TSaison;
 
@@ -238,6 +239,10 @@ private:
     // Committed, and nothing typed since.
     bool Engagee = false;
 };
+
+// The sheet of match `m` of day `jour` holds anything: an event of either
+// team, a line-up, a rating, or its own details.
+bool FeuilleRemplie(const TDonneesChampionnat& c, int jour, const TInfoComp& m);
 
 // "dd/mm/yyyy": day (characters 1-2), month (4-5) and year (7-10), each 0 when not a number.
 TDateMatch LitDateSaisie(const std::string& texte);

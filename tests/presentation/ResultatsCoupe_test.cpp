@@ -12,6 +12,8 @@
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "presentation/ResultatsJournee.h"
+#include "support/MessagesScriptes.h"
+#include "support/SaisonExemple.h"
 
 namespace {
 
@@ -167,6 +169,60 @@ TEST(ResultatsCoupe, VerificationSavesTheRowsAndHandsTheCheckToTheView)
     ASSERT_FALSE(s.Verifications[0].Lignes.empty());
     EXPECT_EQ(s.Verifications[0].Lignes[0].Texte, "Arles - Brest : " + Traduit(153));
     EXPECT_EQ(s.Verifications[0].Resume, "1 match vérifié");
+}
+
+// The shipped World Cup: Croatie made to beat Argentine in their semi-final
+// would pair Croatie with France on the last day, taking the played final
+// (Argentine - France) and the played third-place match (Croatie - Maroc)
+// with it. Both are named; no leaves the last day and the row's score as the
+// season holds them, yes replaces them as the decision always did.
+TEST(ResultatsCoupe, TheWorldCupsPlayedFinalAndThirdPlaceGoOnlyOnYes)
+{
+    InstalleTraducteur(std::make_unique<TTraducteur>(AppDir() + "texte/Textefr.txt"));
+    for (const uint16_t reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
+        SCOPED_TRACE(reponse);
+        const std::unique_ptr<TSaison> saison =
+            testsupport::ChargeParDispatcheur(AppDir() + "sauvegarde/coupe-du-monde-2022.xmc");
+        ASSERT_NE(saison, nullptr);
+        const testsupport::TOuMatch ou = testsupport::MontreMatch(*saison, "Argentine", "Croatie");
+        ASSERT_NE(ou.Jour, 0);
+        const TDonneesChampionnat& c = *saison->GetChampCourant();
+        const int dernier = ou.Jour + 1;
+        auto nomsJour = [&] {
+            std::vector<std::string> noms;
+            const TInfoCompJour* j = c.GetJournee(dernier);
+            for (int i = 0; j && i < j->NbMatch(); ++i)
+                noms.push_back(saison->GetNomEquipe(j->GetMatch(i)->GetEquipe(0)) + "-" +
+                               saison->GetNomEquipe(j->GetMatch(i)->GetEquipe(1)));
+            return noms;
+        };
+        const std::vector<std::string> avant = nomsJour();
+        const THorlogeFixe horloge{{2022, 12, 20}};
+        TResultatsJournee page(saison.get(), &horloge);
+        BrancheResultatsCoupe(page, {});
+        page.Initialiser();
+        page.CreerLignes();
+        const int ligne = ou.Match - 1;
+        const std::array<std::string, 2> score = page.GetLigne(ligne)->Score;
+
+        testsupport::TMessagesScriptes messages;
+        messages.Repond(reponse);
+        Saisit(page, ligne, score[0], "5");
+        ASSERT_EQ(messages.Messages.size(), 1u);
+        const std::string& question = messages.Messages[0].Texte;
+        EXPECT_NE(question.find("Argentine - France 3 - 3 et sa feuille de match"), std::string::npos) << question;
+        EXPECT_NE(question.find("Croatie - Maroc 2 - 1 et sa feuille de match"), std::string::npos) << question;
+        if (reponse == ReponseMessage::Non) {
+            EXPECT_EQ(nomsJour(), avant);
+            EXPECT_EQ(page.GetLigne(ligne)->Score, score);
+            EXPECT_EQ(page.GetLigne(ligne)->Qualifie, 0);
+        } else {
+            EXPECT_EQ(nomsJour(), std::vector<std::string>{"Croatie-France"});
+        }
+        // Leaving the row again asks nothing more.
+        page.SortieScore(ligne, 1);
+        EXPECT_EQ(messages.Messages.size(), 1u);
+    }
 }
 
 } // namespace

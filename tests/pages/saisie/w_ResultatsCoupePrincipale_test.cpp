@@ -237,6 +237,64 @@ TEST_F(CoupePrincipale, AScoreLeftWithTheCaretInItIsWrittenWithItsDecisionAndTou
     }
 }
 
+// The final Lens - Brest played (2 - 1, an attendance on its sheet) when
+// Brest 2 - 0 Metz is typed again so that Metz go through: the user is asked
+// before the final goes, whether the row is left by Tab or the caret is left
+// in it when the file is saved. No keeps the final and gives the row its score
+// back, on the page and in the file; yes pairs Lens with Metz as before.
+TEST_F(CoupePrincipale, APlayedFinalIsReplacedOnlyWhenTheUserSaysSo)
+{
+    const std::string archive = testsupport::ReadWholeFile(Fichier);
+    constexpr int Affluence = 41000;
+    struct TRoute {
+        const char* Nom;
+        bool CaretLaisse;
+        uint16_t Reponse;
+    };
+    for (const TRoute& r :
+         {TRoute{"left by Tab, no", false, ReponseMessage::Non}, TRoute{"left by Tab, yes", false, ReponseMessage::Oui},
+          TRoute{"caret left, saved, no", true, ReponseMessage::Non}}) {
+        SCOPED_TRACE(r.Nom);
+        testsupport::WriteWholeFile(Fichier, archive);
+        Messages.Messages.clear();
+        Tf_Resultats* page = OuvreCoupe(r.CaretLaisse);
+        ASSERT_NE(page, nullptr);
+        TInfoComp* finale = Coupe().GetJournee(2)->GetMatchEquipes(Lens, Brest);
+        ASSERT_NE(finale, nullptr);
+        finale->SetScore(0, 2 | 0x8000);
+        finale->SetScore(1, 1);
+        finale->SetAffluence(Affluence);
+        CompteurModification = 1; // as the file holding the played final would be
+        Messages.Repond(r.Reponse);
+        if (r.CaretLaisse) {
+            TapeEtReste(page->Ligne(1).Score[1], "19");
+        } else {
+            Saisit(*page, 1, "1", "2");
+        }
+        Fenetre->ExecuteCommande(Commande::Enregistrer);
+
+        ASSERT_FALSE(Messages.Messages.empty());
+        EXPECT_EQ(Messages.Messages[0].Texte, "Avec ce score, le calendrier perdrait Lens - Brest 2 - 1 et sa feuille "
+                                              "de match. Continuer ? Non garde le score précédent et le calendrier "
+                                              "tel qu'il est.");
+        const bool garde = r.Reponse == ReponseMessage::Non;
+        if (garde) {
+            EXPECT_EQ(page->Ligne(1).Score[0]->Text(), "2");
+            EXPECT_EQ(page->Ligne(1).Score[1]->Text(), "0");
+        }
+        ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+        const TInfoComp* m = Coupe().GetJournee(1)->GetMatchEquipes(Brest, Metz);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->GetScore(0), garde ? (2 | 0x8000) : 1);
+        EXPECT_EQ(m->GetScore(1), garde ? 0 : (2 | 0x8000));
+        EXPECT_EQ(Journee(2), garde ? (Paires{{Lens, Brest}}) : (Paires{{Lens, Metz}}));
+        const TInfoComp* f = Coupe().GetJournee(2)->GetMatch(0);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetScore(0), garde ? (2 | 0x8000) : TInfoComp::Aucun);
+        EXPECT_EQ(f->GetAffluence() == Affluence, garde);
+    }
+}
+
 TEST_F(CoupePrincipale, ShowingTheCupsDaysLeavesTheDocumentUnmodified)
 {
     Tf_Resultats* page = OuvreCoupe();
