@@ -38,9 +38,8 @@ TEST_F(FenetreReelle, UneFinaleJoueeResteQuandLaQuestionDeLaDecisionEstRefusee)
 {
     Demarre();
     ASSERT_FALSE(HasFatalFailure());
-    const std::string coupe = (Dossier / "coupe.xmc").string();
-    fenetretest::fs::copy_file(Dossier / "sauvegarde" / "coupe-du-monde-2022.xmc", coupe);
-    Ouvre(coupe);
+    OuvreCoupeEn800x600DejaDemarre();
+    ASSERT_FALSE(HasFatalFailure());
     const TDemi demi = TrouveDemi(*Fenetre->GetSaison());
     ASSERT_NE(demi.Jour, 0);
     ASSERT_TRUE(CliqueNoeud(demi.Code << NoeudChampionnat));
