@@ -62,12 +62,8 @@ TEST_F(FenetreReelle, UneFinaleJoueeResteQuandLaQuestionDeLaDecisionEstRefusee)
         textes->push_back(boite != nullptr ? boite->Label1->text().toStdString() : std::string());
         testsupport::EnvoieEchap(modal);
     });
-    Clique(*croatie);
-    ASSERT_TRUE(Attend([&] { return croatie->hasFocus(); }));
-    Touche(Qt::Key_End);
-    for (size_t i = 0; i < avant.size(); ++i)
-        Touche(Qt::Key_Backspace);
-    Tape("5");
+    Retape(*croatie, "5");
+    ASSERT_FALSE(HasFatalFailure());
     Touche(Qt::Key_Tab);
     ASSERT_TRUE(Attend([&] { return textes->size() == 1 && QApplication::activeModalWidget() == nullptr; }));
     Active();

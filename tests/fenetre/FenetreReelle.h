@@ -214,6 +214,17 @@ protected:
         QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, {}, controle.mapTo(fenetre, point));
     }
 
+    // A box of at most three characters clicked into, emptied and typed
+    // afresh, the caret left after the text.
+    void Retape(QWidget& boite, const std::string& texte)
+    {
+        Clique(boite);
+        ASSERT_TRUE(Attend([&] { return boite.hasFocus(); }));
+        for (int i = 0; i < 3; ++i)
+            Touche(Qt::Key_Backspace);
+        Tape(texte);
+    }
+
     // Ctrl+O, the path given to the desktop's open dialog, Enter.
     void Ouvre(const std::string& fichier)
     {

@@ -83,11 +83,8 @@ TEST_F(FenetreReelle, UnScoreTapeAuClavierSeRetrouveApresEnregistrementEtReouver
     EXPECT_EQ(EtatDocument(), "") << "the results page, only opened, sets the season modified";
     const int journee = resultats->TrackBar1->value();
     TEditRond* domicile = resultats->Ligne(0).Score[0];
-    Clique(*domicile);
-    ASSERT_TRUE(Attend([&] { return domicile->hasFocus(); }));
-    for (int i = 0; i < 3; ++i)
-        Touche(Qt::Key_Backspace);
-    Tape("9");
+    Retape(*domicile, "9");
+    ASSERT_FALSE(HasFatalFailure());
     Touche(Qt::Key_Tab);
     TEditRond* exterieur = resultats->Ligne(0).Score[1];
     ASSERT_TRUE(Attend([&] { return exterieur->hasFocus(); }));

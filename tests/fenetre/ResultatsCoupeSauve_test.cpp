@@ -35,11 +35,8 @@ TEST_F(FenetreReelle, UnScoreDeCoupeLaisseDansSaCaseEstEnregistreAvecLaDecisionQ
 
     // Brest 2 - 0 Metz becomes 2 - 19, the caret left after the 9.
     TEditRond* metz = resultats->Ligne(1).Score[1];
-    Clique(*metz);
-    ASSERT_TRUE(Attend([&] { return metz->hasFocus(); }));
-    for (int i = 0; i < 3; ++i)
-        Touche(Qt::Key_Backspace);
-    Tape("19");
+    Retape(*metz, "19");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(metz->Text(), "19");
 
     Enregistre();
