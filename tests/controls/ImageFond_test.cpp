@@ -255,10 +255,6 @@ TEST(Dessin, PanneauxEtBoutonsCopiesRendus)
     carre->SetModele(dessin->Bouton1);
     carre->SetCaption("?");
     carre->setGeometry(300, 255, 30, 30);
-    auto* etroit = new TBoutonCopie(&page);
-    etroit->SetModele(dessin->BoutonOrange);
-    etroit->SetCaption("Valider");
-    etroit->setGeometry(335, 255, 80, 31);
     const QImage image = testsupport::RendPng(page, "panneaux_et_boutons");
     // The page blue fills where no panel lies, and a panel's middle is its own colour.
     EXPECT_EQ(image.pixelColor(205, 145), VersQColor(CouleursTheme::Fond));

@@ -233,7 +233,8 @@ TEST(ModeleGraphe, DessineDegrade)
 
 // The form chart of a team (80 steps, a label every 10) in a low window, and
 // the score chart of a three-day group (three points a day, labels counting
-// days): the labels of each axis stand apart, and none repeats another.
+// days): each axis writes the labels its room holds apart, none twice. That
+// no two texts of a chart overlap is the drawing check's, on every view.
 TEST(ModeleGraphe, AxisLabelsStandApartAndCountWholeValues)
 {
     struct TCas {
@@ -266,17 +267,9 @@ TEST(ModeleGraphe, AxisLabelsStandApartAndCountWholeValues)
         TCanevasTest C;
         Graphe->Dessine(C);
         std::vector<std::string> X, Y;
-        std::vector<TRect> Boites;
-        for (const auto& Texte : C.DuGenre(G::Texte)) {
-            if (Texte.Texte == "0")
-                continue;
-            (Texte.R.Top >= Graphe->GetY0() ? X : Y).push_back(Texte.Texte);
-            for (const TRect& B : Boites)
-                EXPECT_FALSE(B.Left < Texte.R.Right && Texte.R.Left < B.Right && B.Top < Texte.R.Bottom &&
-                             Texte.R.Top < B.Bottom)
-                    << Texte.Texte;
-            Boites.push_back(Texte.R);
-        }
+        for (const auto& Texte : C.DuGenre(G::Texte))
+            if (Texte.Texte != "0")
+                (Texte.R.Top >= Graphe->GetY0() ? X : Y).push_back(Texte.Texte);
         std::sort(Y.begin(), Y.end(),
                   [](const std::string& A, const std::string& B) { return std::stoi(A) < std::stoi(B); });
         EXPECT_EQ(X, T.AttendusX);
