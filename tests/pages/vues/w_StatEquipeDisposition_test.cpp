@@ -85,10 +85,10 @@ std::vector<QString> Lignes(const QLabel& L)
 
 // The view walk of the main window lays out every tab in French; here in
 // English, whose texts run to other lengths.
-TEST_P(StatEquipeExpediee, ChaqueOngletMontreSesControlesEtSesTextesEntiersEnAnglais)
+class StatEquipeAnglaise : public StatEquipeExpediee {};
+
+TEST_P(StatEquipeAnglaise, ChaqueOngletMontreSesControlesEtSesTextesEntiers)
 {
-    if (std::string(std::get<0>(GetParam())) == "fr")
-        GTEST_SKIP() << "walked in French by the view walk";
     Tf_StatEquipe* Page = Ouvre();
     ASSERT_NE(Page, nullptr);
     std::map<std::string, std::vector<std::string>> Defauts;
@@ -150,12 +150,15 @@ TEST_P(StatEquipeExpediee, LesScoresSeLisentEntiersEtALeurPlace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saisons, StatEquipeExpediee,
-                         ::testing::Combine(::testing::Values("fr", "en"),
-                                            ::testing::Values("coupe-du-monde-2022.xmc", "exemple.xmc")),
-                         [](const ::testing::TestParamInfo<TCas>& Info) {
-                             return std::string(std::get<0>(Info.param)) +
-                                    (std::string(std::get<1>(Info.param)) == "exemple.xmc" ? "_Exemple" : "_Coupe");
-                         });
+std::string NomCas(const ::testing::TestParamInfo<TCas>& Info)
+{
+    return std::string(std::get<0>(Info.param)) +
+           (std::string(std::get<1>(Info.param)) == "exemple.xmc" ? "_Exemple" : "_Coupe");
+}
+
+const auto Saisons = ::testing::Values("coupe-du-monde-2022.xmc", "exemple.xmc");
+INSTANTIATE_TEST_SUITE_P(Saisons, StatEquipeExpediee, ::testing::Combine(::testing::Values("fr", "en"), Saisons),
+                         NomCas);
+INSTANTIATE_TEST_SUITE_P(Saisons, StatEquipeAnglaise, ::testing::Combine(::testing::Values("en"), Saisons), NomCas);
 
 } // namespace
