@@ -469,52 +469,90 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
     EXPECT_EQ(archive->NbSaisons(), 1);
 }
 
-// The shipped World Cup, Wales 0-3 England, with a yellow card for Foden at
-// 30' saved beside Rashford's goal at 50': both minutes retyped 135 and
-// saved, the file keeps the goal and the card as they were and the user is
-// told so; committed again with nothing new, nothing is marked changed;
-// corrected, the file holds the new minutes.
-TEST_F(FeuillesPrincipale, RefusedMinutesOverAStoredWorldCupGoalAndCardKeepThemInTheFile)
-{
-    DemarreSurArchive();
-    if (HasFatalFailure())
-        return;
-    const std::string coupe = Dossier.str() + "sauvegarde/coupe-du-monde-2022.xmc";
-    ASSERT_TRUE(Fenetre->OuvreFichier(coupe));
-    const testsupport::TOuMatch ou = testsupport::MontreMatch(*Fenetre->GetSaison(), "Pays de Galles", "Angleterre");
-    ASSERT_NE(ou.Jour, 0);
-    TDonneesChampionnat* c = Fenetre->GetSaison()->GetChampCourant();
-    const TListeDonnees* butsJour = c->GetButeursJournee(ou.Jour);
-    const uint16_t angleterre = c->GetValeurMatch(ou.Jour, 4 * ou.Match - 1);
-    int foden = 0, rashford = 0;
-    for (int i = 0; i < butsJour->Nombre(); ++i)
-        if (const TDonneesEvt* e = butsJour->Get(i); e->GetEquipe() == angleterre && e->GetMinute() <= 51)
-            (e->GetMinute() == 50 ? rashford : foden) = e->GetJoueur();
-    ASSERT_NE(foden, 0);
-    auto* page = PageDe<Tf_Buteurs>(14, (ou.Jour << 8) + ou.Match);
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Minute(2, 0)->Text(), "50");
-    ASSERT_TRUE(page->Buteurs()->DoubleClicEquipe(2, static_cast<uint16_t>(foden), "Foden"));
-    Retape(page->Minute(4, 0), "30");
-    Fenetre->ExecuteCommande(Commande::Enregistrer);
-    // England's goals and cards of that day in the file: player and word.
-    using TMots = std::vector<std::pair<int, int>>;
-    const auto dansFichier = [&](bool buts) {
-        TMots mots;
-        const std::unique_ptr<TSaison> s =
-            TTraiteurFichier::ChargeAvecEtat(coupe, Fenetre->GetAppDir() + "Dll/", Fenetre->GetFichierIni(), {});
-        const TDonneesChampionnat* lu = s ? s->GetChampionnat(ou.Championnat) : nullptr;
-        const TListeDonnees* l = !lu ? nullptr : buts ? lu->GetButeursJournee(ou.Jour) : lu->GetCartonsJournee(ou.Jour);
-        for (int i = 0; l && i < l->Nombre(); ++i)
-            if (l->Get(i)->GetEquipe() == angleterre)
+// The shipped World Cup opened in the shown window on Wales 0-3 England
+// (Rashford 50' and 68', Foden 51'), from the scorers page.
+class FeuillesCoupe : public FeuillesPrincipale {
+protected:
+    void OuvreCoupe()
+    {
+        DemarreSurArchive();
+        if (HasFatalFailure())
+            return;
+        // Shown first: its first activation (the opening choice) is over.
+        Fenetre->show();
+        QCoreApplication::processEvents();
+        Coupe = Dossier.str() + "sauvegarde/coupe-du-monde-2022.xmc";
+        ASSERT_TRUE(Fenetre->OuvreFichier(Coupe));
+        Ou = testsupport::MontreMatch(*Fenetre->GetSaison(), "Pays de Galles", "Angleterre");
+        ASSERT_NE(Ou.Jour, 0);
+        // The shipped cup has no referee.
+        Fenetre->GetSaison()->Arbitres().Ajoute(std::make_unique<TPersonnelStat>("Collina", "Pierluigi", 0, 4));
+        Page = PageDe<Tf_Buteurs>(14, (Ou.Jour << 8) + Ou.Match);
+        ASSERT_NE(Page, nullptr);
+        ASSERT_EQ(Page->Minute(2, 0)->Text(), "50");
+        Rashford = Page->Carton(2, 0)->Numero();
+        Foden = Page->Carton(2, 1)->Numero();
+    }
+    // The window minimised and restored by the window system.
+    void MinimiseEtRestaure()
+    {
+        Fenetre->showMinimized();
+        QCoreApplication::processEvents();
+        Fenetre->showNormal();
+        QCoreApplication::processEvents();
+    }
+    // The match as the file on disk holds it.
+    std::unique_ptr<TSaison> Relue() const
+    {
+        return TTraiteurFichier::ChargeAvecEtat(Coupe, Fenetre->GetAppDir() + "Dll/", Fenetre->GetFichierIni(), {});
+    }
+    // Side 2's goals or cards of the day in a season: player and word, sorted.
+    std::vector<std::pair<int, int>> Evenements(const TSaison& s, bool buts, int cote) const
+    {
+        std::vector<std::pair<int, int>> mots;
+        const TDonneesChampionnat* c = s.GetChampionnat(Ou.Championnat);
+        const uint16_t equipe = c->GetValeurMatch(Ou.Jour, 4 * Ou.Match - (cote == 2 ? 1 : 3));
+        const TListeDonnees* l = buts ? c->GetButeursJournee(Ou.Jour) : c->GetCartonsJournee(Ou.Jour);
+        for (int i = 0; i < l->Nombre(); ++i)
+            if (l->Get(i)->GetEquipe() == equipe)
                 mots.emplace_back(l->Get(i)->GetJoueur(), l->Get(i)->GetMot());
         std::ranges::sort(mots);
         return mots;
-    };
+    }
+    bool Tient(const std::vector<std::pair<int, int>>& mots, int joueur, int mot) const
+    {
+        return std::ranges::find(mots, std::pair(joueur, mot)) != mots.end();
+    }
 
-    ASSERT_EQ(dansFichier(false), (TMots{{foden, 30}}));
-    Retape(page->Minute(2, 0), "135");
-    Retape(page->Minute(4, 0), "135");
+    std::string Coupe;
+    testsupport::TOuMatch Ou;
+    Tf_Buteurs* Page = nullptr;
+    int Rashford = 0, Foden = 0;
+};
+
+// Wales 0-3 England, with a yellow card for Foden at 30' saved beside
+// Rashford's goal at 50': both minutes retyped 135 and saved, the file keeps
+// the goal and the card as they were and the user is told so; committed again
+// with nothing new, nothing is marked changed; corrected, the file holds the
+// new minutes.
+TEST_F(FeuillesCoupe, RefusedMinutesOverAStoredGoalAndCardKeepThemInTheFile)
+{
+    OuvreCoupe();
+    if (HasFatalFailure())
+        return;
+    using TMots = std::vector<std::pair<int, int>>;
+    // England's goals or cards of that day in the file.
+    const auto dansFichier = [&](bool buts) {
+        const std::unique_ptr<TSaison> s = Relue();
+        return s ? Evenements(*s, buts, 2) : TMots{};
+    };
+    ASSERT_TRUE(Page->Buteurs()->DoubleClicEquipe(2, static_cast<uint16_t>(Foden), "Foden"));
+    Retape(Page->Minute(4, 0), "30");
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    ASSERT_EQ(dansFichier(false), (TMots{{Foden, 30}}));
+
+    Retape(Page->Minute(2, 0), "135");
+    Retape(Page->Minute(4, 0), "135");
     Messages.Messages.clear();
     Fenetre->ExecuteCommande(Commande::Enregistrer);
     ASSERT_FALSE(Messages.Messages.empty());
@@ -522,24 +560,24 @@ TEST_F(FeuillesPrincipale, RefusedMinutesOverAStoredWorldCupGoalAndCardKeepThemI
         << Messages.Messages[0].Texte;
     const TMots butsAvant = dansFichier(true);
     ASSERT_EQ(butsAvant.size(), 3u);
-    EXPECT_NE(std::ranges::find(butsAvant, std::pair(rashford, 50)), butsAvant.end());
-    EXPECT_EQ(dansFichier(false), (TMots{{foden, 30}}));
-    EXPECT_EQ(page->Minute(2, 0)->Text(), "135");
+    EXPECT_TRUE(Tient(butsAvant, Rashford, 50));
+    EXPECT_EQ(dansFichier(false), (TMots{{Foden, 30}}));
+    EXPECT_EQ(Page->Minute(2, 0)->Text(), "135");
     EXPECT_EQ(CompteurModification, 0);
     // Another refused minute at once (the digits typed on the way would each
     // be a good minute, shown as a change at once).
-    page->Minute(2, 0)->SetText("136");
+    Page->Minute(2, 0)->SetText("136");
     EXPECT_EQ(CompteurModification, 0) << "a refused value is no change";
-    page->ValideSaisieEnCours();
+    Page->ValideSaisieEnCours();
     EXPECT_EQ(CompteurModification, 0) << "a commit that changes nothing marks nothing";
 
-    Retape(page->Minute(2, 0), "52");
-    Retape(page->Minute(4, 0), "31");
+    Retape(Page->Minute(2, 0), "52");
+    Retape(Page->Minute(4, 0), "31");
     Fenetre->ExecuteCommande(Commande::Enregistrer);
     const TMots butsApres = dansFichier(true);
     EXPECT_EQ(butsApres.size(), 3u);
-    EXPECT_NE(std::ranges::find(butsApres, std::pair(rashford, 52)), butsApres.end());
-    EXPECT_EQ(dansFichier(false), (TMots{{foden, 31}}));
+    EXPECT_TRUE(Tient(butsApres, Rashford, 52));
+    EXPECT_EQ(dansFichier(false), (TMots{{Foden, 31}}));
 }
 
 TEST_F(FeuillesPrincipale, MatchSentByAnotherPage)
@@ -905,69 +943,6 @@ TEST_F(FeuillesPrincipale, MatchMenuAndDayChooser)
     EXPECT_EQ(page->c_EqDomicile->Text(), "Dijon") << "another day opens on its first match";
 }
 
-} // namespace
-
-// The shipped World Cup opened in the shown window on Wales 0-3 England
-// (Rashford 50' and 68', Foden 51'), from the scorers page.
-class FeuillesCoupe : public FeuillesPrincipale {
-protected:
-    void OuvreCoupe()
-    {
-        DemarreSurArchive();
-        if (HasFatalFailure())
-            return;
-        // Shown first: its first activation (the opening choice) is over.
-        Fenetre->show();
-        QCoreApplication::processEvents();
-        Coupe = Dossier.str() + "sauvegarde/coupe-du-monde-2022.xmc";
-        ASSERT_TRUE(Fenetre->OuvreFichier(Coupe));
-        Ou = testsupport::MontreMatch(*Fenetre->GetSaison(), "Pays de Galles", "Angleterre");
-        ASSERT_NE(Ou.Jour, 0);
-        // The shipped cup has no referee.
-        Fenetre->GetSaison()->Arbitres().Ajoute(std::make_unique<TPersonnelStat>("Collina", "Pierluigi", 0, 4));
-        Page = PageDe<Tf_Buteurs>(14, (Ou.Jour << 8) + Ou.Match);
-        ASSERT_NE(Page, nullptr);
-        ASSERT_EQ(Page->Minute(2, 0)->Text(), "50");
-        Rashford = Page->Carton(2, 0)->Numero();
-        Foden = Page->Carton(2, 1)->Numero();
-    }
-    // The window minimised and restored by the window system.
-    void MinimiseEtRestaure()
-    {
-        Fenetre->showMinimized();
-        QCoreApplication::processEvents();
-        Fenetre->showNormal();
-        QCoreApplication::processEvents();
-    }
-    // The match as the file on disk holds it.
-    std::unique_ptr<TSaison> Relue() const
-    {
-        return TTraiteurFichier::ChargeAvecEtat(Coupe, Fenetre->GetAppDir() + "Dll/", Fenetre->GetFichierIni(), {});
-    }
-    // Side 2's goals or cards of the day in a season: player and word, sorted.
-    std::vector<std::pair<int, int>> Evenements(const TSaison& s, bool buts, int cote) const
-    {
-        std::vector<std::pair<int, int>> mots;
-        const TDonneesChampionnat* c = s.GetChampionnat(Ou.Championnat);
-        const uint16_t equipe = c->GetValeurMatch(Ou.Jour, 4 * Ou.Match - (cote == 2 ? 1 : 3));
-        const TListeDonnees* l = buts ? c->GetButeursJournee(Ou.Jour) : c->GetCartonsJournee(Ou.Jour);
-        for (int i = 0; i < l->Nombre(); ++i)
-            if (l->Get(i)->GetEquipe() == equipe)
-                mots.emplace_back(l->Get(i)->GetJoueur(), l->Get(i)->GetMot());
-        std::ranges::sort(mots);
-        return mots;
-    }
-    bool Tient(const std::vector<std::pair<int, int>>& mots, int joueur, int mot) const
-    {
-        return std::ranges::find(mots, std::pair(joueur, mot)) != mots.end();
-    }
-
-    std::string Coupe;
-    testsupport::TOuMatch Ou;
-    Tf_Buteurs* Page = nullptr;
-    int Rashford = 0, Foden = 0;
-};
-
 // Each edit of a sheet, made after a save committed the sheet: the season
 // shows changed at once, the edit stays on the page through a minimise and
 // restore of the window, and the next save writes it.
@@ -1173,3 +1148,5 @@ TEST_F(FeuillesCoupe, MinuteWithoutAPlayerIsNamedOnEveryRoadAndAnEmptiedRowShows
     std::ranges::sort(restants);
     EXPECT_EQ(Evenements(*lue, true, 2), restants);
 }
+
+} // namespace
