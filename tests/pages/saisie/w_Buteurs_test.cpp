@@ -754,29 +754,16 @@ void TapeParDessus(const TBoiteSaisie& b, TSelection facon, const std::string& a
     EXPECT_EQ(b.Texte(), apres) << b.Nom << " selected by way " << static_cast<int>(facon);
 }
 
-// A rating, the attendance and a minute are typed over once selected by Tab,
-// a double-click or Ctrl+A; a minute of three figures typed over "50" is
-// refused as itself, not as the "501" it made when nothing could select it.
+// The attendance and a minute (the box of every rating too) are typed over
+// once selected by Tab, a double-click or Ctrl+A; a minute of three figures
+// typed over "50" is refused as itself, not as the "501" it made when nothing
+// could select it.
 TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
 {
     DemarreSurArchive();
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(testsupport::MontreActive(*Fenetre, {800, 600}));
-    auto* compo = PageDe<Tf_Composition>(15);
-    ASSERT_NE(compo, nullptr);
-    compo->l_EquipeDomicile->SetItemIndex(0);
-    compo->ListeDblClickEquipe(1);
-    auto* notes = PageDe<Tf_Notes>(18);
-    ASSERT_NE(notes, nullptr);
-    ASSERT_TRUE(notes->Note(1, 1)->isVisible());
-    const TBoiteSaisie note{"rating", notes->Note(1, 1), [&] { return notes->Note(1, 1)->Text(); }};
-    for (TSelection facon : {TSelection::TabEtRetour, TSelection::DoubleClic, TSelection::CtrlA}) {
-        TapeParDessus(note, facon, "8", "7");
-        if (HasFatalFailure())
-            return;
-    }
-
     auto* page = PageDe<Tf_Buteurs>(14);
     ASSERT_NE(page, nullptr);
     page->l_EquipeDomicile->SetItemIndex(0);
@@ -1018,6 +1005,8 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
          [&](TFootForm& p) {
              Tf_Buteurs& b = buteurs(p);
              ASSERT_TRUE(b.l_EquipeExterieur->OnDepot(b.Carton(2, 2)));
+             EXPECT_EQ(b.Minute(2, 2)->Text(), "0") << "an emptied row shows no minute";
+             EXPECT_TRUE(b.SaisieRefusee().empty());
          },
          [&](TFootForm& p) { return buteurs(p).Carton(2, 2)->Text() + "|" + buteurs(p).Minute(2, 2)->Text(); },
          [&](const TSaison& s) { EXPECT_FALSE(Tient(Evenements(s, true, 2), Rashford, 68)); }},
@@ -1081,10 +1070,9 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
 }
 
 // A minute typed on Wales' empty yellow-card row is an incomplete entry,
-// named like a refused value on every road until a player takes the row. A
-// tag dragged back to its squad leaves its row without a minute, and the
-// file holds what the page shows.
-TEST_F(FeuillesCoupe, MinuteWithoutAPlayerIsNamedOnEveryRoadAndAnEmptiedRowShowsNone)
+// named like a refused value by the save and by close (the roads held by a
+// refused value are walked above) until a player takes the row.
+TEST_F(FeuillesCoupe, MinuteWithoutAPlayerIsNamedUntilAPlayerTakesTheRow)
 {
     OuvreCoupe();
     if (HasFatalFailure())
@@ -1104,16 +1092,6 @@ TEST_F(FeuillesCoupe, MinuteWithoutAPlayerIsNamedOnEveryRoadAndAnEmptiedRowShows
     ASSERT_EQ(Messages.Messages.size(), 2u);
     EXPECT_EQ(Messages.Messages[0].Texte.find(sansJoueur), 0u) << Messages.Messages[0].Texte;
     EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3520)), std::string::npos);
-    // Another match, another page: the user stays on it.
-    for (const std::function<void()>& sortie : std::initializer_list<std::function<void()>>{
-             [this] { Page->UpDown1Click(1); }, [this] { Fenetre->ExecuteCommande(Commande::ClassementGeneral); }}) {
-        Messages.Messages.clear();
-        sortie();
-        ASSERT_EQ(Messages.Messages.size(), 1u);
-        EXPECT_EQ(Messages.Messages[0].Texte.find(sansJoueur), 0u) << Messages.Messages[0].Texte;
-        EXPECT_EQ(Fenetre->GetPageCourante(), Page);
-        EXPECT_EQ(Page->c_EqExterieur->Text(), "Angleterre");
-    }
     // Close asks whether to go without it: No stays.
     Messages.Messages.clear();
     Messages.Repond(ReponseMessage::Non);
@@ -1134,19 +1112,6 @@ TEST_F(FeuillesCoupe, MinuteWithoutAPlayerIsNamedOnEveryRoadAndAnEmptiedRowShows
     std::unique_ptr<TSaison> lue = Relue();
     ASSERT_NE(lue, nullptr);
     EXPECT_TRUE(Tient(Evenements(*lue, false, 1), gallois, 30));
-
-    // Rashford's 50' tag back to England's squad: the row shows no minute
-    // and the file two goals, as the page.
-    ASSERT_TRUE(Page->l_EquipeExterieur->OnDepot(Page->Carton(2, 0)));
-    EXPECT_TRUE(Page->Carton(2, 0)->Text().empty());
-    EXPECT_EQ(Page->Minute(2, 0)->Text(), "0");
-    EXPECT_TRUE(Page->SaisieRefusee().empty());
-    Fenetre->ExecuteCommande(Commande::Enregistrer);
-    lue = Relue();
-    ASSERT_NE(lue, nullptr);
-    std::vector<std::pair<int, int>> restants{{Foden, 51}, {Rashford, 68}};
-    std::ranges::sort(restants);
-    EXPECT_EQ(Evenements(*lue, true, 2), restants);
 }
 
 } // namespace
