@@ -970,18 +970,38 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
          },
          [&](TFootForm& p) { return buteurs(p).Carton(2, 0)->Text(); },
          [&](const TSaison& s) { EXPECT_TRUE(Tient(Evenements(s, true, 2), Rashford, Evt::Penalty | 50)); }},
-        {"player placed", 14,
+        {"player placed on a typed minute", 14,
          [&](TFootForm& p) {
+             // A minute on a row without a player is an incomplete entry, named
+             // by the save and by close (No stays) until a player takes the row;
+             // the other roads it holds are walked with a refused minute.
              Tf_Buteurs& b = buteurs(p);
+             ASSERT_TRUE(b.Carton(3, 0)->Text().empty());
+             Messages.Messages.clear();
+             b.Minute(3, 0)->setFocus();
+             Retape(b.Minute(3, 0), "30");
+             QTest::keyClick(b.Minute(3, 0), Qt::Key_Tab);
+             EXPECT_TRUE(Messages.Messages.empty()) << "no message at each digit";
+             Fenetre->ExecuteCommande(Commande::Enregistrer);
+             ASSERT_EQ(Messages.Messages.size(), 2u);
+             EXPECT_EQ(Messages.Messages[0].Texte.find("Minute 30 sans joueur"), 0u) << Messages.Messages[0].Texte;
+             EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3520)), std::string::npos);
+             Messages.Messages.clear();
+             Messages.Repond(ReponseMessage::Non);
+             Fenetre->ExecuteCommande(Commande::Fermer);
+             ASSERT_EQ(Messages.Messages.size(), 1u);
+             EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3521)), std::string::npos);
+             ASSERT_EQ(Fenetre->GetPageCourante(), &p);
              b.l_EquipeDomicile->SetItemIndex(0);
              uint16_t joueur = 0;
              std::string nom;
              ASSERT_TRUE(b.l_EquipeDomicile->Selection(joueur, nom));
              gallois = joueur;
              b.LB1DblClick(1); // no goal for Wales: a yellow card
+             EXPECT_TRUE(b.SaisieRefusee().empty());
          },
-         [&](TFootForm& p) { return buteurs(p).Carton(3, 0)->Text(); },
-         [&](const TSaison& s) { EXPECT_TRUE(Tient(Evenements(s, false, 1), gallois, 0)); }},
+         [&](TFootForm& p) { return buteurs(p).Carton(3, 0)->Text() + "|" + buteurs(p).Minute(3, 0)->Text(); },
+         [&](const TSaison& s) { EXPECT_TRUE(Tient(Evenements(s, false, 1), gallois, 30)); }},
         {"attendance", 14,
          [&](TFootForm& p) {
              buteurs(p).AffichageScore->setFocus();
@@ -1067,51 +1087,6 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
         ASSERT_NE(lue, nullptr);
         e.Verifie(*lue);
     }
-}
-
-// A minute typed on Wales' empty yellow-card row is an incomplete entry,
-// named like a refused value by the save and by close (the roads held by a
-// refused value are walked above) until a player takes the row.
-TEST_F(FeuillesCoupe, MinuteWithoutAPlayerIsNamedUntilAPlayerTakesTheRow)
-{
-    OuvreCoupe();
-    if (HasFatalFailure())
-        return;
-    TEditRond* minute = Page->Minute(3, 0);
-    ASSERT_NE(minute, nullptr);
-    ASSERT_TRUE(Page->Carton(3, 0)->Text().empty());
-    Messages.Messages.clear();
-    minute->setFocus();
-    Retape(minute, "30");
-    QTest::keyClick(minute, Qt::Key_Tab);
-    EXPECT_TRUE(Messages.Messages.empty()) << "no message at each digit";
-    const std::string sansJoueur = "Minute 30 sans joueur";
-
-    // Save warns before it writes (then tells the save is done).
-    Fenetre->ExecuteCommande(Commande::Enregistrer);
-    ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_EQ(Messages.Messages[0].Texte.find(sansJoueur), 0u) << Messages.Messages[0].Texte;
-    EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3520)), std::string::npos);
-    // Close asks whether to go without it: No stays.
-    Messages.Messages.clear();
-    Messages.Repond(ReponseMessage::Non);
-    Fenetre->ExecuteCommande(Commande::Fermer);
-    ASSERT_EQ(Messages.Messages.size(), 1u);
-    EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3521)), std::string::npos) << Messages.Messages[0].Texte;
-    ASSERT_EQ(Fenetre->GetPageCourante(), Page);
-    EXPECT_EQ(minute->Text(), "30");
-
-    // A player on the row: the card is written with its minute.
-    Page->l_EquipeDomicile->SetItemIndex(0);
-    Page->LB1DblClick(1);
-    ASSERT_FALSE(Page->Carton(3, 0)->Text().empty());
-    const int gallois = Page->Carton(3, 0)->Numero();
-    Messages.Messages.clear();
-    Fenetre->ExecuteCommande(Commande::Enregistrer);
-    EXPECT_EQ(Messages.Messages.size(), 1u) << "no warning: only the save done";
-    std::unique_ptr<TSaison> lue = Relue();
-    ASSERT_NE(lue, nullptr);
-    EXPECT_TRUE(Tient(Evenements(*lue, false, 1), gallois, 30));
 }
 
 } // namespace
