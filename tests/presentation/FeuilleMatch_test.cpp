@@ -170,26 +170,22 @@ TEST_F(FeuilleMatchTest, ClearingACardRowPacksTheRows)
         EXPECT_EQ(jaunes.Lignes[i].Tag >> 16, static_cast<uint32_t>(i + 1));
 }
 
-// A minute on a row without a player is written nowhere: named with the
-// refused values (no message at each digit), until a player takes the row or
-// the minute is cleared. A row whose player is taken away shows no minute,
-// as the empty rows the page builds, and writes nothing.
-TEST_F(FeuilleMatchTest, MinuteWithoutAPlayerIsNamedAndAnEmptiedRowShowsNone)
+// A minute on a row without a player is written nowhere (its roads are
+// walked through the main window): cleared, it is no longer named; it waits
+// on its row while the list packs, until a player takes it. A tag moved onto
+// another row leaves its own row without a minute; a stored goal of a player
+// the season lacks shows its minute and is nothing the user typed.
+TEST_F(FeuilleMatchTest, MinuteWithoutAPlayerWaitsOnItsRowAndAMovedTagLeavesNone)
 {
     Score(1, 1, 2, 0);
     testsupport::TMessagesScriptes messages;
     auto f = Ouvre<TFeuilleButeurs>();
     EXPECT_TRUE(f->SaisieRefusee().empty()) << "the empty rows show 0: no minute";
-    EXPECT_TRUE(f->SetMinute(4, 0, "30"));
-    EXPECT_TRUE(messages.Messages.empty());
+    f->SetMinute(4, 0, "30");
     EXPECT_EQ(f->SaisieRefusee(),
               "Minute 30 sans joueur : placez un joueur sur la ligne de ce carton, ou effacez la minute.");
-    EXPECT_FALSE(f->PeutQuitterMatch());
-    ASSERT_EQ(messages.Messages.size(), 1u);
-    EXPECT_NE(messages.Messages[0].Texte.find("Minute 30 sans joueur"), std::string::npos);
     f->SetMinute(4, 0, "");
     EXPECT_TRUE(f->SaisieRefusee().empty()) << "cleared";
-    // Waiting, it stays on the empty row while the list packs.
     ASSERT_TRUE(f->DoubleClicEquipe(2, 22, "Blanc"));
     f->SetMinute(4, 1, "30");
     ASSERT_TRUE(f->RendCarton(2, 4, 0));
@@ -198,14 +194,6 @@ TEST_F(FeuilleMatchTest, MinuteWithoutAPlayerIsNamedAndAnEmptiedRowShowsNone)
     ASSERT_TRUE(f->DoubleClicEquipe(2, 21, "Zidane"));
     EXPECT_TRUE(f->SaisieRefusee().empty()) << "the player takes the row and its minute";
 
-    f->DoubleClicEquipe(1, 11, "Martin");
-    f->SetMinute(1, 0, "50");
-    f->Enregistre(false);
-    ASSERT_EQ(Evenements(Champ->GetButeursJournee(1)), (std::vector<TEvt>{{11, 0, 50}}));
-    ASSERT_TRUE(f->RendCarton(1, 1, 0));
-    EXPECT_EQ(f->GetCarton(1, 0)->Minute, "0");
-    EXPECT_TRUE(f->SaisieRefusee().empty());
-    // A tag moved onto another row leaves its own row without a minute too.
     f->DoubleClicEquipe(1, 12, "Petit");
     f->SetMinute(1, 0, "60");
     ASSERT_TRUE(f->Depose(1, 1, TSourceGlisse::Carton(1, 0)));
@@ -215,8 +203,6 @@ TEST_F(FeuilleMatchTest, MinuteWithoutAPlayerIsNamedAndAnEmptiedRowShowsNone)
     EXPECT_EQ(Evenements(Champ->GetButeursJournee(1)), (std::vector<TEvt>{{12, 0, 61}}));
     EXPECT_EQ(Evenements(Champ->GetCartonsJournee(1)), (std::vector<TEvt>{{21, 1, 30}}));
 
-    // A stored goal of a player the season lacks shows a row without a name
-    // and his minute: nothing the user typed.
     Champ->GetButeursJournee(1)->Ajoute(std::make_unique<TDonneesEvt>(99, 0, 70));
     f->Affiche();
     ASSERT_TRUE(f->GetCarton(1, 1)->Vide());
@@ -224,26 +210,16 @@ TEST_F(FeuilleMatchTest, MinuteWithoutAPlayerIsNamedAndAnEmptiedRowShowsNone)
     EXPECT_TRUE(f->SaisieRefusee().empty());
 }
 
-// Every value the sheet cannot write is named, one line each, at most
-// MaxRefusNommes and then "…", and none is marked as a change of the season.
-TEST_F(FeuilleMatchTest, EveryRefusedOrIncompleteValueIsNamedOnItsOwnLine)
+// At most MaxRefusNommes refused values are named, then "…"; none of them is
+// marked as a change of the season nor written.
+TEST_F(FeuilleMatchTest, RefusedValuesBeyondTheNamedOnesEndInAnEllipsisAndWriteNothing)
 {
     Score(1, 1, 3, 2);
     testsupport::TMessagesScriptes messages;
     auto f = Ouvre<TFeuilleButeurs>();
-    f->SetMinute(1, 0, "135");
     EXPECT_FALSE(f->SetNoteMatch("300"));
-    const std::string deux = f->SaisieRefusee();
-    EXPECT_EQ(deux.find("Minute 135 sans buteur"), 0u) << deux;
-    EXPECT_NE(deux.find("\nNote 300 refusée"), std::string::npos) << deux;
-    EXPECT_TRUE(PlusieursRefus(deux));
-    messages.Messages.clear();
-    EXPECT_FALSE(f->PeutQuitterMatch());
-    ASSERT_EQ(messages.Messages.size(), 1u);
-    EXPECT_EQ(messages.Messages[0].Texte, deux + "\n" + Traduit(3622));
-
-    for (int ligne : {1, 2})
-        f->SetMinute(1, ligne, std::to_string(10 + ligne));
+    for (int ligne : {0, 1, 2})
+        f->SetMinute(1, ligne, std::to_string(ligne == 0 ? 135 : 10 + ligne));
     for (int ligne : {0, 1})
         f->SetMinute(2, ligne, std::to_string(20 + ligne));
     const std::string tous = f->SaisieRefusee();

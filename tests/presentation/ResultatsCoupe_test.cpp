@@ -175,54 +175,45 @@ TEST(ResultatsCoupe, VerificationSavesTheRowsAndHandsTheCheckToTheView)
 // would pair Croatie with France on the last day, taking the played final
 // (Argentine - France) and the played third-place match (Croatie - Maroc)
 // with it. Both are named; no leaves the last day and the row's score as the
-// season holds them, yes replaces them as the decision always did.
-TEST(ResultatsCoupe, TheWorldCupsPlayedFinalAndThirdPlaceGoOnlyOnYes)
+// season holds them (yes, and the file, are walked through the main window).
+TEST(ResultatsCoupe, TheWorldCupsPlayedFinalAndThirdPlaceAreNamedAndKeptOnNo)
 {
     InstalleTraducteur(std::make_unique<TTraducteur>(AppDir() + "texte/Textefr.txt"));
-    for (const uint16_t reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
-        SCOPED_TRACE(reponse);
-        const std::unique_ptr<TSaison> saison =
-            testsupport::ChargeParDispatcheur(AppDir() + "sauvegarde/coupe-du-monde-2022.xmc");
-        ASSERT_NE(saison, nullptr);
-        const testsupport::TOuMatch ou = testsupport::MontreMatch(*saison, "Argentine", "Croatie");
-        ASSERT_NE(ou.Jour, 0);
-        const TDonneesChampionnat& c = *saison->GetChampCourant();
-        const int dernier = ou.Jour + 1;
-        auto nomsJour = [&] {
-            std::vector<std::string> noms;
-            const TInfoCompJour* j = c.GetJournee(dernier);
-            for (int i = 0; j && i < j->NbMatch(); ++i)
-                noms.push_back(saison->GetNomEquipe(j->GetMatch(i)->GetEquipe(0)) + "-" +
-                               saison->GetNomEquipe(j->GetMatch(i)->GetEquipe(1)));
-            return noms;
-        };
-        const std::vector<std::string> avant = nomsJour();
-        const THorlogeFixe horloge{{2022, 12, 20}};
-        TResultatsJournee page(saison.get(), &horloge);
-        BrancheResultatsCoupe(page, {});
-        page.Initialiser();
-        page.CreerLignes();
-        const int ligne = ou.Match - 1;
-        const std::array<std::string, 2> score = page.GetLigne(ligne)->Score;
+    const std::unique_ptr<TSaison> saison =
+        testsupport::ChargeParDispatcheur(AppDir() + "sauvegarde/coupe-du-monde-2022.xmc");
+    ASSERT_NE(saison, nullptr);
+    const testsupport::TOuMatch ou = testsupport::MontreMatch(*saison, "Argentine", "Croatie");
+    ASSERT_NE(ou.Jour, 0);
+    const auto jourFinal = [&] {
+        std::vector<std::string> noms;
+        const TInfoCompJour* j = saison->GetChampCourant()->GetJournee(ou.Jour + 1);
+        for (int i = 0; j && i < j->NbMatch(); ++i)
+            noms.push_back(saison->GetNomEquipe(j->GetMatch(i)->GetEquipe(0)) + "-" +
+                           saison->GetNomEquipe(j->GetMatch(i)->GetEquipe(1)));
+        return noms;
+    };
+    const std::vector<std::string> avant = jourFinal();
+    const THorlogeFixe horloge{{2022, 12, 20}};
+    TResultatsJournee page(saison.get(), &horloge);
+    BrancheResultatsCoupe(page, {});
+    page.Initialiser();
+    page.CreerLignes();
+    const int ligne = ou.Match - 1;
+    const std::array<std::string, 2> score = page.GetLigne(ligne)->Score;
 
-        testsupport::TMessagesScriptes messages;
-        messages.Repond(reponse);
-        Saisit(page, ligne, score[0], "5");
-        ASSERT_EQ(messages.Messages.size(), 1u);
-        const std::string& question = messages.Messages[0].Texte;
-        EXPECT_NE(question.find("Argentine - France 3 - 3 et sa feuille de match"), std::string::npos) << question;
-        EXPECT_NE(question.find("Croatie - Maroc 2 - 1 et sa feuille de match"), std::string::npos) << question;
-        if (reponse == ReponseMessage::Non) {
-            EXPECT_EQ(nomsJour(), avant);
-            EXPECT_EQ(page.GetLigne(ligne)->Score, score);
-            EXPECT_EQ(page.GetLigne(ligne)->Qualifie, 0);
-        } else {
-            EXPECT_EQ(nomsJour(), std::vector<std::string>{"Croatie-France"});
-        }
-        // Leaving the row again asks nothing more.
-        page.SortieScore(ligne, 1);
-        EXPECT_EQ(messages.Messages.size(), 1u);
-    }
+    testsupport::TMessagesScriptes messages;
+    messages.Repond(ReponseMessage::Non);
+    Saisit(page, ligne, score[0], "5");
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    const std::string& question = messages.Messages[0].Texte;
+    EXPECT_NE(question.find("Argentine - France 3 - 3 et sa feuille de match"), std::string::npos) << question;
+    EXPECT_NE(question.find("Croatie - Maroc 2 - 1 et sa feuille de match"), std::string::npos) << question;
+    EXPECT_EQ(jourFinal(), avant);
+    EXPECT_EQ(page.GetLigne(ligne)->Score, score);
+    EXPECT_EQ(page.GetLigne(ligne)->Qualifie, 0);
+    // Leaving the row again asks nothing more.
+    page.SortieScore(ligne, 1);
+    EXPECT_EQ(messages.Messages.size(), 1u);
 }
 
 } // namespace

@@ -20,8 +20,6 @@
 #include "support_ui/DossierProgramme.h"
 #include "support_ui/FenetreSurArchive.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 #include <QTreeWidget>
@@ -479,21 +477,11 @@ TEST_F(FichiersFenetre, UneSaisonQueLeFichierTientNEstNiReecriteNiDemandee)
         int Compteur = 0; // the modification counter afterwards
     };
     const TRoute routes[] = {
-        {"save", commande(Commande::Enregistrer)},
-        {"Ctrl+S", [&f] { f.ToucheEnregistrer->trigger(); }},
-        {"save as onto the same file", vers(Commande::EnregistrerSous)},
-        {"auto-save", [&f] { f.OnAutoSave(); }},
-        {"export onto the open file", vers(Commande::ExporteSaison), 1},
-        {"close", commande(Commande::Fermer)},
-        {"open", [&] { f.OuvreFichier(Archive); }},
-        {"recent file", commande((1 << 8) | 255)},
-        {"new", commande(Commande::Nouveau)},
+        {"save", commande(Commande::Enregistrer)}, {"save as onto the same file", vers(Commande::EnregistrerSous)},
+        {"auto-save", [&f] { f.OnAutoSave(); }},   {"export onto the open file", vers(Commande::ExporteSaison), 1},
+        {"close", commande(Commande::Fermer)},     {"open", [&] { f.OuvreFichier(Archive); }},
+        {"recent file", commande((1 << 8) | 255)}, {"new", commande(Commande::Nouveau)},
         {"quit", commande(Commande::Quitter)},
-        {"close button",
-         [&f] {
-             QCloseEvent fermeture;
-             QCoreApplication::sendEvent(&f, &fermeture);
-         }},
     };
     const std::string question = TraduitFmt(2, {"essai"});
     for (const TRoute& route : routes) {

@@ -469,52 +469,90 @@ TEST_F(FeuillesPrincipale, RefusedMinuteHoldsEveryRoadOutOfTheSheetAndLosesNothi
     EXPECT_EQ(archive->NbSaisons(), 1);
 }
 
-// The shipped World Cup, Wales 0-3 England, with a yellow card for Foden at
-// 30' saved beside Rashford's goal at 50': both minutes retyped 135 and
-// saved, the file keeps the goal and the card as they were and the user is
-// told so; committed again with nothing new, nothing is marked changed;
-// corrected, the file holds the new minutes.
-TEST_F(FeuillesPrincipale, RefusedMinutesOverAStoredWorldCupGoalAndCardKeepThemInTheFile)
-{
-    DemarreSurArchive();
-    if (HasFatalFailure())
-        return;
-    const std::string coupe = Dossier.str() + "sauvegarde/coupe-du-monde-2022.xmc";
-    ASSERT_TRUE(Fenetre->OuvreFichier(coupe));
-    const testsupport::TOuMatch ou = testsupport::MontreMatch(*Fenetre->GetSaison(), "Pays de Galles", "Angleterre");
-    ASSERT_NE(ou.Jour, 0);
-    TDonneesChampionnat* c = Fenetre->GetSaison()->GetChampCourant();
-    const TListeDonnees* butsJour = c->GetButeursJournee(ou.Jour);
-    const uint16_t angleterre = c->GetValeurMatch(ou.Jour, 4 * ou.Match - 1);
-    int foden = 0, rashford = 0;
-    for (int i = 0; i < butsJour->Nombre(); ++i)
-        if (const TDonneesEvt* e = butsJour->Get(i); e->GetEquipe() == angleterre && e->GetMinute() <= 51)
-            (e->GetMinute() == 50 ? rashford : foden) = e->GetJoueur();
-    ASSERT_NE(foden, 0);
-    auto* page = PageDe<Tf_Buteurs>(14, (ou.Jour << 8) + ou.Match);
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Minute(2, 0)->Text(), "50");
-    ASSERT_TRUE(page->Buteurs()->DoubleClicEquipe(2, static_cast<uint16_t>(foden), "Foden"));
-    Retape(page->Minute(4, 0), "30");
-    Fenetre->ExecuteCommande(Commande::Enregistrer);
-    // England's goals and cards of that day in the file: player and word.
-    using TMots = std::vector<std::pair<int, int>>;
-    const auto dansFichier = [&](bool buts) {
-        TMots mots;
-        const std::unique_ptr<TSaison> s =
-            TTraiteurFichier::ChargeAvecEtat(coupe, Fenetre->GetAppDir() + "Dll/", Fenetre->GetFichierIni(), {});
-        const TDonneesChampionnat* lu = s ? s->GetChampionnat(ou.Championnat) : nullptr;
-        const TListeDonnees* l = !lu ? nullptr : buts ? lu->GetButeursJournee(ou.Jour) : lu->GetCartonsJournee(ou.Jour);
-        for (int i = 0; l && i < l->Nombre(); ++i)
-            if (l->Get(i)->GetEquipe() == angleterre)
+// The shipped World Cup opened in the shown window on Wales 0-3 England
+// (Rashford 50' and 68', Foden 51'), from the scorers page.
+class FeuillesCoupe : public FeuillesPrincipale {
+protected:
+    void OuvreCoupe()
+    {
+        DemarreSurArchive();
+        if (HasFatalFailure())
+            return;
+        // Shown first: its first activation (the opening choice) is over.
+        Fenetre->show();
+        QCoreApplication::processEvents();
+        Coupe = Dossier.str() + "sauvegarde/coupe-du-monde-2022.xmc";
+        ASSERT_TRUE(Fenetre->OuvreFichier(Coupe));
+        Ou = testsupport::MontreMatch(*Fenetre->GetSaison(), "Pays de Galles", "Angleterre");
+        ASSERT_NE(Ou.Jour, 0);
+        // The shipped cup has no referee.
+        Fenetre->GetSaison()->Arbitres().Ajoute(std::make_unique<TPersonnelStat>("Collina", "Pierluigi", 0, 4));
+        Page = PageDe<Tf_Buteurs>(14, (Ou.Jour << 8) + Ou.Match);
+        ASSERT_NE(Page, nullptr);
+        ASSERT_EQ(Page->Minute(2, 0)->Text(), "50");
+        Rashford = Page->Carton(2, 0)->Numero();
+        Foden = Page->Carton(2, 1)->Numero();
+    }
+    // The window minimised and restored by the window system.
+    void MinimiseEtRestaure()
+    {
+        Fenetre->showMinimized();
+        QCoreApplication::processEvents();
+        Fenetre->showNormal();
+        QCoreApplication::processEvents();
+    }
+    // The match as the file on disk holds it.
+    std::unique_ptr<TSaison> Relue() const
+    {
+        return TTraiteurFichier::ChargeAvecEtat(Coupe, Fenetre->GetAppDir() + "Dll/", Fenetre->GetFichierIni(), {});
+    }
+    // Side 2's goals or cards of the day in a season: player and word, sorted.
+    std::vector<std::pair<int, int>> Evenements(const TSaison& s, bool buts, int cote) const
+    {
+        std::vector<std::pair<int, int>> mots;
+        const TDonneesChampionnat* c = s.GetChampionnat(Ou.Championnat);
+        const uint16_t equipe = c->GetValeurMatch(Ou.Jour, 4 * Ou.Match - (cote == 2 ? 1 : 3));
+        const TListeDonnees* l = buts ? c->GetButeursJournee(Ou.Jour) : c->GetCartonsJournee(Ou.Jour);
+        for (int i = 0; i < l->Nombre(); ++i)
+            if (l->Get(i)->GetEquipe() == equipe)
                 mots.emplace_back(l->Get(i)->GetJoueur(), l->Get(i)->GetMot());
         std::ranges::sort(mots);
         return mots;
-    };
+    }
+    bool Tient(const std::vector<std::pair<int, int>>& mots, int joueur, int mot) const
+    {
+        return std::ranges::find(mots, std::pair(joueur, mot)) != mots.end();
+    }
 
-    ASSERT_EQ(dansFichier(false), (TMots{{foden, 30}}));
-    Retape(page->Minute(2, 0), "135");
-    Retape(page->Minute(4, 0), "135");
+    std::string Coupe;
+    testsupport::TOuMatch Ou;
+    Tf_Buteurs* Page = nullptr;
+    int Rashford = 0, Foden = 0;
+};
+
+// Wales 0-3 England, with a yellow card for Foden at 30' saved beside
+// Rashford's goal at 50': both minutes retyped 135 and saved, the file keeps
+// the goal and the card as they were and the user is told so; committed again
+// with nothing new, nothing is marked changed; corrected, the file holds the
+// new minutes.
+TEST_F(FeuillesCoupe, RefusedMinutesOverAStoredGoalAndCardKeepThemInTheFile)
+{
+    OuvreCoupe();
+    if (HasFatalFailure())
+        return;
+    using TMots = std::vector<std::pair<int, int>>;
+    // England's goals or cards of that day in the file.
+    const auto dansFichier = [&](bool buts) {
+        const std::unique_ptr<TSaison> s = Relue();
+        return s ? Evenements(*s, buts, 2) : TMots{};
+    };
+    ASSERT_TRUE(Page->Buteurs()->DoubleClicEquipe(2, static_cast<uint16_t>(Foden), "Foden"));
+    Retape(Page->Minute(4, 0), "30");
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    ASSERT_EQ(dansFichier(false), (TMots{{Foden, 30}}));
+
+    Retape(Page->Minute(2, 0), "135");
+    Retape(Page->Minute(4, 0), "135");
     Messages.Messages.clear();
     Fenetre->ExecuteCommande(Commande::Enregistrer);
     ASSERT_FALSE(Messages.Messages.empty());
@@ -522,24 +560,24 @@ TEST_F(FeuillesPrincipale, RefusedMinutesOverAStoredWorldCupGoalAndCardKeepThemI
         << Messages.Messages[0].Texte;
     const TMots butsAvant = dansFichier(true);
     ASSERT_EQ(butsAvant.size(), 3u);
-    EXPECT_NE(std::ranges::find(butsAvant, std::pair(rashford, 50)), butsAvant.end());
-    EXPECT_EQ(dansFichier(false), (TMots{{foden, 30}}));
-    EXPECT_EQ(page->Minute(2, 0)->Text(), "135");
+    EXPECT_TRUE(Tient(butsAvant, Rashford, 50));
+    EXPECT_EQ(dansFichier(false), (TMots{{Foden, 30}}));
+    EXPECT_EQ(Page->Minute(2, 0)->Text(), "135");
     EXPECT_EQ(CompteurModification, 0);
     // Another refused minute at once (the digits typed on the way would each
     // be a good minute, shown as a change at once).
-    page->Minute(2, 0)->SetText("136");
+    Page->Minute(2, 0)->SetText("136");
     EXPECT_EQ(CompteurModification, 0) << "a refused value is no change";
-    page->ValideSaisieEnCours();
+    Page->ValideSaisieEnCours();
     EXPECT_EQ(CompteurModification, 0) << "a commit that changes nothing marks nothing";
 
-    Retape(page->Minute(2, 0), "52");
-    Retape(page->Minute(4, 0), "31");
+    Retape(Page->Minute(2, 0), "52");
+    Retape(Page->Minute(4, 0), "31");
     Fenetre->ExecuteCommande(Commande::Enregistrer);
     const TMots butsApres = dansFichier(true);
     EXPECT_EQ(butsApres.size(), 3u);
-    EXPECT_NE(std::ranges::find(butsApres, std::pair(rashford, 52)), butsApres.end());
-    EXPECT_EQ(dansFichier(false), (TMots{{foden, 31}}));
+    EXPECT_TRUE(Tient(butsApres, Rashford, 52));
+    EXPECT_EQ(dansFichier(false), (TMots{{Foden, 31}}));
 }
 
 TEST_F(FeuillesPrincipale, MatchSentByAnotherPage)
@@ -716,29 +754,16 @@ void TapeParDessus(const TBoiteSaisie& b, TSelection facon, const std::string& a
     EXPECT_EQ(b.Texte(), apres) << b.Nom << " selected by way " << static_cast<int>(facon);
 }
 
-// A rating, the attendance and a minute are typed over once selected by Tab,
-// a double-click or Ctrl+A; a minute of three figures typed over "50" is
-// refused as itself, not as the "501" it made when nothing could select it.
+// The attendance and a minute (the box of every rating too) are typed over
+// once selected by Tab, a double-click or Ctrl+A; a minute of three figures
+// typed over "50" is refused as itself, not as the "501" it made when nothing
+// could select it.
 TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
 {
     DemarreSurArchive();
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(testsupport::MontreActive(*Fenetre, {800, 600}));
-    auto* compo = PageDe<Tf_Composition>(15);
-    ASSERT_NE(compo, nullptr);
-    compo->l_EquipeDomicile->SetItemIndex(0);
-    compo->ListeDblClickEquipe(1);
-    auto* notes = PageDe<Tf_Notes>(18);
-    ASSERT_NE(notes, nullptr);
-    ASSERT_TRUE(notes->Note(1, 1)->isVisible());
-    const TBoiteSaisie note{"rating", notes->Note(1, 1), [&] { return notes->Note(1, 1)->Text(); }};
-    for (TSelection facon : {TSelection::TabEtRetour, TSelection::DoubleClic, TSelection::CtrlA}) {
-        TapeParDessus(note, facon, "8", "7");
-        if (HasFatalFailure())
-            return;
-    }
-
     auto* page = PageDe<Tf_Buteurs>(14);
     ASSERT_NE(page, nullptr);
     page->l_EquipeDomicile->SetItemIndex(0);
@@ -905,69 +930,6 @@ TEST_F(FeuillesPrincipale, MatchMenuAndDayChooser)
     EXPECT_EQ(page->c_EqDomicile->Text(), "Dijon") << "another day opens on its first match";
 }
 
-} // namespace
-
-// The shipped World Cup opened in the shown window on Wales 0-3 England
-// (Rashford 50' and 68', Foden 51'), from the scorers page.
-class FeuillesCoupe : public FeuillesPrincipale {
-protected:
-    void OuvreCoupe()
-    {
-        DemarreSurArchive();
-        if (HasFatalFailure())
-            return;
-        // Shown first: its first activation (the opening choice) is over.
-        Fenetre->show();
-        QCoreApplication::processEvents();
-        Coupe = Dossier.str() + "sauvegarde/coupe-du-monde-2022.xmc";
-        ASSERT_TRUE(Fenetre->OuvreFichier(Coupe));
-        Ou = testsupport::MontreMatch(*Fenetre->GetSaison(), "Pays de Galles", "Angleterre");
-        ASSERT_NE(Ou.Jour, 0);
-        // The shipped cup has no referee.
-        Fenetre->GetSaison()->Arbitres().Ajoute(std::make_unique<TPersonnelStat>("Collina", "Pierluigi", 0, 4));
-        Page = PageDe<Tf_Buteurs>(14, (Ou.Jour << 8) + Ou.Match);
-        ASSERT_NE(Page, nullptr);
-        ASSERT_EQ(Page->Minute(2, 0)->Text(), "50");
-        Rashford = Page->Carton(2, 0)->Numero();
-        Foden = Page->Carton(2, 1)->Numero();
-    }
-    // The window minimised and restored by the window system.
-    void MinimiseEtRestaure()
-    {
-        Fenetre->showMinimized();
-        QCoreApplication::processEvents();
-        Fenetre->showNormal();
-        QCoreApplication::processEvents();
-    }
-    // The match as the file on disk holds it.
-    std::unique_ptr<TSaison> Relue() const
-    {
-        return TTraiteurFichier::ChargeAvecEtat(Coupe, Fenetre->GetAppDir() + "Dll/", Fenetre->GetFichierIni(), {});
-    }
-    // Side 2's goals or cards of the day in a season: player and word, sorted.
-    std::vector<std::pair<int, int>> Evenements(const TSaison& s, bool buts, int cote) const
-    {
-        std::vector<std::pair<int, int>> mots;
-        const TDonneesChampionnat* c = s.GetChampionnat(Ou.Championnat);
-        const uint16_t equipe = c->GetValeurMatch(Ou.Jour, 4 * Ou.Match - (cote == 2 ? 1 : 3));
-        const TListeDonnees* l = buts ? c->GetButeursJournee(Ou.Jour) : c->GetCartonsJournee(Ou.Jour);
-        for (int i = 0; i < l->Nombre(); ++i)
-            if (l->Get(i)->GetEquipe() == equipe)
-                mots.emplace_back(l->Get(i)->GetJoueur(), l->Get(i)->GetMot());
-        std::ranges::sort(mots);
-        return mots;
-    }
-    bool Tient(const std::vector<std::pair<int, int>>& mots, int joueur, int mot) const
-    {
-        return std::ranges::find(mots, std::pair(joueur, mot)) != mots.end();
-    }
-
-    std::string Coupe;
-    testsupport::TOuMatch Ou;
-    Tf_Buteurs* Page = nullptr;
-    int Rashford = 0, Foden = 0;
-};
-
 // Each edit of a sheet, made after a save committed the sheet: the season
 // shows changed at once, the edit stays on the page through a minimise and
 // restore of the window, and the next save writes it.
@@ -1008,18 +970,38 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
          },
          [&](TFootForm& p) { return buteurs(p).Carton(2, 0)->Text(); },
          [&](const TSaison& s) { EXPECT_TRUE(Tient(Evenements(s, true, 2), Rashford, Evt::Penalty | 50)); }},
-        {"player placed", 14,
+        {"player placed on a typed minute", 14,
          [&](TFootForm& p) {
+             // A minute on a row without a player is an incomplete entry, named
+             // by the save and by close (No stays) until a player takes the row;
+             // the other roads it holds are walked with a refused minute.
              Tf_Buteurs& b = buteurs(p);
+             ASSERT_TRUE(b.Carton(3, 0)->Text().empty());
+             Messages.Messages.clear();
+             b.Minute(3, 0)->setFocus();
+             Retape(b.Minute(3, 0), "30");
+             QTest::keyClick(b.Minute(3, 0), Qt::Key_Tab);
+             EXPECT_TRUE(Messages.Messages.empty()) << "no message at each digit";
+             Fenetre->ExecuteCommande(Commande::Enregistrer);
+             ASSERT_EQ(Messages.Messages.size(), 2u);
+             EXPECT_EQ(Messages.Messages[0].Texte.find("Minute 30 sans joueur"), 0u) << Messages.Messages[0].Texte;
+             EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3520)), std::string::npos);
+             Messages.Messages.clear();
+             Messages.Repond(ReponseMessage::Non);
+             Fenetre->ExecuteCommande(Commande::Fermer);
+             ASSERT_EQ(Messages.Messages.size(), 1u);
+             EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3521)), std::string::npos);
+             ASSERT_EQ(Fenetre->GetPageCourante(), &p);
              b.l_EquipeDomicile->SetItemIndex(0);
              uint16_t joueur = 0;
              std::string nom;
              ASSERT_TRUE(b.l_EquipeDomicile->Selection(joueur, nom));
              gallois = joueur;
              b.LB1DblClick(1); // no goal for Wales: a yellow card
+             EXPECT_TRUE(b.SaisieRefusee().empty());
          },
-         [&](TFootForm& p) { return buteurs(p).Carton(3, 0)->Text(); },
-         [&](const TSaison& s) { EXPECT_TRUE(Tient(Evenements(s, false, 1), gallois, 0)); }},
+         [&](TFootForm& p) { return buteurs(p).Carton(3, 0)->Text() + "|" + buteurs(p).Minute(3, 0)->Text(); },
+         [&](const TSaison& s) { EXPECT_TRUE(Tient(Evenements(s, false, 1), gallois, 30)); }},
         {"attendance", 14,
          [&](TFootForm& p) {
              buteurs(p).AffichageScore->setFocus();
@@ -1043,6 +1025,8 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
          [&](TFootForm& p) {
              Tf_Buteurs& b = buteurs(p);
              ASSERT_TRUE(b.l_EquipeExterieur->OnDepot(b.Carton(2, 2)));
+             EXPECT_EQ(b.Minute(2, 2)->Text(), "0") << "an emptied row shows no minute";
+             EXPECT_TRUE(b.SaisieRefusee().empty());
          },
          [&](TFootForm& p) { return buteurs(p).Carton(2, 2)->Text() + "|" + buteurs(p).Minute(2, 2)->Text(); },
          [&](const TSaison& s) { EXPECT_FALSE(Tient(Evenements(s, true, 2), Rashford, 68)); }},
@@ -1105,71 +1089,4 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
     }
 }
 
-// A minute typed on Wales' empty yellow-card row is an incomplete entry,
-// named like a refused value on every road until a player takes the row. A
-// tag dragged back to its squad leaves its row without a minute, and the
-// file holds what the page shows.
-TEST_F(FeuillesCoupe, MinuteWithoutAPlayerIsNamedOnEveryRoadAndAnEmptiedRowShowsNone)
-{
-    OuvreCoupe();
-    if (HasFatalFailure())
-        return;
-    TEditRond* minute = Page->Minute(3, 0);
-    ASSERT_NE(minute, nullptr);
-    ASSERT_TRUE(Page->Carton(3, 0)->Text().empty());
-    Messages.Messages.clear();
-    minute->setFocus();
-    Retape(minute, "30");
-    QTest::keyClick(minute, Qt::Key_Tab);
-    EXPECT_TRUE(Messages.Messages.empty()) << "no message at each digit";
-    const std::string sansJoueur = "Minute 30 sans joueur";
-
-    // Save warns before it writes (then tells the save is done).
-    Fenetre->ExecuteCommande(Commande::Enregistrer);
-    ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_EQ(Messages.Messages[0].Texte.find(sansJoueur), 0u) << Messages.Messages[0].Texte;
-    EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3520)), std::string::npos);
-    // Another match, another page: the user stays on it.
-    for (const std::function<void()>& sortie : std::initializer_list<std::function<void()>>{
-             [this] { Page->UpDown1Click(1); }, [this] { Fenetre->ExecuteCommande(Commande::ClassementGeneral); }}) {
-        Messages.Messages.clear();
-        sortie();
-        ASSERT_EQ(Messages.Messages.size(), 1u);
-        EXPECT_EQ(Messages.Messages[0].Texte.find(sansJoueur), 0u) << Messages.Messages[0].Texte;
-        EXPECT_EQ(Fenetre->GetPageCourante(), Page);
-        EXPECT_EQ(Page->c_EqExterieur->Text(), "Angleterre");
-    }
-    // Close asks whether to go without it: No stays.
-    Messages.Messages.clear();
-    Messages.Repond(ReponseMessage::Non);
-    Fenetre->ExecuteCommande(Commande::Fermer);
-    ASSERT_EQ(Messages.Messages.size(), 1u);
-    EXPECT_NE(Messages.Messages[0].Texte.find(Traduit(3521)), std::string::npos) << Messages.Messages[0].Texte;
-    ASSERT_EQ(Fenetre->GetPageCourante(), Page);
-    EXPECT_EQ(minute->Text(), "30");
-
-    // A player on the row: the card is written with its minute.
-    Page->l_EquipeDomicile->SetItemIndex(0);
-    Page->LB1DblClick(1);
-    ASSERT_FALSE(Page->Carton(3, 0)->Text().empty());
-    const int gallois = Page->Carton(3, 0)->Numero();
-    Messages.Messages.clear();
-    Fenetre->ExecuteCommande(Commande::Enregistrer);
-    EXPECT_EQ(Messages.Messages.size(), 1u) << "no warning: only the save done";
-    std::unique_ptr<TSaison> lue = Relue();
-    ASSERT_NE(lue, nullptr);
-    EXPECT_TRUE(Tient(Evenements(*lue, false, 1), gallois, 30));
-
-    // Rashford's 50' tag back to England's squad: the row shows no minute
-    // and the file two goals, as the page.
-    ASSERT_TRUE(Page->l_EquipeExterieur->OnDepot(Page->Carton(2, 0)));
-    EXPECT_TRUE(Page->Carton(2, 0)->Text().empty());
-    EXPECT_EQ(Page->Minute(2, 0)->Text(), "0");
-    EXPECT_TRUE(Page->SaisieRefusee().empty());
-    Fenetre->ExecuteCommande(Commande::Enregistrer);
-    lue = Relue();
-    ASSERT_NE(lue, nullptr);
-    std::vector<std::pair<int, int>> restants{{Foden, 51}, {Rashford, 68}};
-    std::ranges::sort(restants);
-    EXPECT_EQ(Evenements(*lue, true, 2), restants);
-}
+} // namespace

@@ -189,30 +189,63 @@ TEST_F(CoupePrincipale, TheShootOutIsAskedOnceThoughTheEditLosesTheFocusToIt)
     EXPECT_EQ(Journee(2), (Paires{{Lens, Brest}}));
 }
 
-// Brest 2 - 0 Metz typed 2 - 19, the caret left in Metz's box: whether the
-// page is committed by a save or by closing the file, the decision is part of
-// what is written, and the box left afterwards (the progress form or the
-// question taking the focus, the page taken off screen and freed after its
-// season) touches nothing.
-TEST_F(CoupePrincipale, AScoreLeftWithTheCaretInItIsWrittenWithItsDecisionAndTouchedNoMore)
+// Brest 2 - 0 Metz typed 2 - 19 so that Metz go through, by each road that
+// commits it: the row left by Tab, or the caret left in Metz's box when the
+// file is saved or closed. The decision is part of what is written, and the
+// box left afterwards (the progress form or the question taking the focus,
+// the page taken off screen and freed after its season) touches nothing.
+// With the final Lens - Brest played (2 - 1, an attendance on its sheet), the
+// user is asked before it goes: no keeps the final and gives the row its
+// score back, on the page and in the file; yes pairs Lens with Metz.
+TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinalGoesOnlyOnYes)
 {
     const std::string archive = testsupport::ReadWholeFile(Fichier);
+    constexpr int Affluence = 41000;
     struct TRoute {
         const char* Nom;
         int Commande;
         uint16_t Reponse;
-        bool Ecrit;
+        bool FinaleJouee;
+        bool CaretLaisse = true;
     };
-    for (const TRoute& r : {TRoute{"save", Commande::Enregistrer, ReponseMessage::Ok, true},
-                            TRoute{"close, yes", Commande::Fermer, ReponseMessage::Oui, true},
-                            TRoute{"close, no", Commande::Fermer, ReponseMessage::Non, false}}) {
+    for (const TRoute& r : {TRoute{"save", Commande::Enregistrer, ReponseMessage::Ok, false},
+                            TRoute{"close, yes", Commande::Fermer, ReponseMessage::Oui, false},
+                            TRoute{"close, no", Commande::Fermer, ReponseMessage::Non, false},
+                            TRoute{"final, left by Tab, no", Commande::Enregistrer, ReponseMessage::Non, true, false},
+                            TRoute{"final, left by Tab, yes", Commande::Enregistrer, ReponseMessage::Oui, true, false},
+                            TRoute{"final, caret left, saved, no", Commande::Enregistrer, ReponseMessage::Non, true}}) {
         SCOPED_TRACE(r.Nom);
         testsupport::WriteWholeFile(Fichier, archive);
-        Tf_Resultats* page = OuvreCoupe(true);
+        Messages.Messages.clear();
+        Tf_Resultats* page = OuvreCoupe(r.CaretLaisse);
         ASSERT_NE(page, nullptr);
-        TapeEtReste(page->Ligne(1).Score[1], "19");
+        if (r.FinaleJouee) {
+            TInfoComp* finale = Coupe().GetJournee(2)->GetMatchEquipes(Lens, Brest);
+            ASSERT_NE(finale, nullptr);
+            finale->SetScore(0, 2 | 0x8000);
+            finale->SetScore(1, 1);
+            finale->SetAffluence(Affluence);
+            CompteurModification = 1; // as the file holding the played final would be
+        }
         Messages.Repond(r.Reponse);
+        if (r.CaretLaisse) {
+            TapeEtReste(page->Ligne(1).Score[1], "19");
+        } else {
+            Saisit(*page, 1, "2", "19");
+        }
         Fenetre->ExecuteCommande(r.Commande);
+        const bool garde = r.FinaleJouee && r.Reponse == ReponseMessage::Non;
+        if (r.FinaleJouee) {
+            ASSERT_FALSE(Messages.Messages.empty());
+            EXPECT_EQ(Messages.Messages[0].Texte,
+                      "Avec ce score, le calendrier perdrait Lens - Brest 2 - 1 et sa feuille "
+                      "de match. Continuer ? Non garde le score précédent et le calendrier "
+                      "tel qu'il est.");
+            if (garde) {
+                EXPECT_EQ(page->Ligne(1).Score[0]->Text(), "2");
+                EXPECT_EQ(page->Ligne(1).Score[1]->Text(), "0");
+            }
+        }
         // The page's deferred destruction, after the season it showed.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(CompteurModification, 0) << "nothing changed the season once it was written or given up";
@@ -220,7 +253,7 @@ TEST_F(CoupePrincipale, AScoreLeftWithTheCaretInItIsWrittenWithItsDecisionAndTou
             EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()))
                 << "the season is what was written";
         }
-        if (!r.Ecrit) {
+        if (r.Commande == Commande::Fermer && r.Reponse == ReponseMessage::Non) {
             EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == archive);
             continue;
         }
@@ -228,70 +261,18 @@ TEST_F(CoupePrincipale, AScoreLeftWithTheCaretInItIsWrittenWithItsDecisionAndTou
         ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
         const TInfoComp* m = Coupe().GetJournee(1)->GetMatchEquipes(Brest, Metz);
         ASSERT_NE(m, nullptr);
-        EXPECT_EQ(m->GetScore(0), 2) << "Brest no longer go through";
-        EXPECT_EQ(m->GetScore(1), 19 | 0x8000) << "Metz do";
-        EXPECT_EQ(Journee(2), (Paires{{Lens, Metz}}));
+        EXPECT_EQ(m->GetScore(0), garde ? (2 | 0x8000) : 2);
+        EXPECT_EQ(m->GetScore(1), garde ? 0 : (19 | 0x8000));
+        EXPECT_EQ(Journee(2), garde ? (Paires{{Lens, Brest}}) : (Paires{{Lens, Metz}}));
+        if (r.FinaleJouee) {
+            const TInfoComp* f = Coupe().GetJournee(2)->GetMatch(0);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->GetScore(0), garde ? (2 | 0x8000) : TInfoComp::Aucun);
+            EXPECT_EQ(f->GetAffluence() == Affluence, garde);
+        }
         CompteurModification = 1;
         Fenetre->ExecuteCommande(Commande::Enregistrer);
         EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == premiere) << "the file read back is written the same";
-    }
-}
-
-// The final Lens - Brest played (2 - 1, an attendance on its sheet) when
-// Brest 2 - 0 Metz is typed again so that Metz go through: the user is asked
-// before the final goes, whether the row is left by Tab or the caret is left
-// in it when the file is saved. No keeps the final and gives the row its score
-// back, on the page and in the file; yes pairs Lens with Metz as before.
-TEST_F(CoupePrincipale, APlayedFinalIsReplacedOnlyWhenTheUserSaysSo)
-{
-    const std::string archive = testsupport::ReadWholeFile(Fichier);
-    constexpr int Affluence = 41000;
-    struct TRoute {
-        const char* Nom;
-        bool CaretLaisse;
-        uint16_t Reponse;
-    };
-    for (const TRoute& r :
-         {TRoute{"left by Tab, no", false, ReponseMessage::Non}, TRoute{"left by Tab, yes", false, ReponseMessage::Oui},
-          TRoute{"caret left, saved, no", true, ReponseMessage::Non}}) {
-        SCOPED_TRACE(r.Nom);
-        testsupport::WriteWholeFile(Fichier, archive);
-        Messages.Messages.clear();
-        Tf_Resultats* page = OuvreCoupe(r.CaretLaisse);
-        ASSERT_NE(page, nullptr);
-        TInfoComp* finale = Coupe().GetJournee(2)->GetMatchEquipes(Lens, Brest);
-        ASSERT_NE(finale, nullptr);
-        finale->SetScore(0, 2 | 0x8000);
-        finale->SetScore(1, 1);
-        finale->SetAffluence(Affluence);
-        CompteurModification = 1; // as the file holding the played final would be
-        Messages.Repond(r.Reponse);
-        if (r.CaretLaisse) {
-            TapeEtReste(page->Ligne(1).Score[1], "19");
-        } else {
-            Saisit(*page, 1, "1", "2");
-        }
-        Fenetre->ExecuteCommande(Commande::Enregistrer);
-
-        ASSERT_FALSE(Messages.Messages.empty());
-        EXPECT_EQ(Messages.Messages[0].Texte, "Avec ce score, le calendrier perdrait Lens - Brest 2 - 1 et sa feuille "
-                                              "de match. Continuer ? Non garde le score précédent et le calendrier "
-                                              "tel qu'il est.");
-        const bool garde = r.Reponse == ReponseMessage::Non;
-        if (garde) {
-            EXPECT_EQ(page->Ligne(1).Score[0]->Text(), "2");
-            EXPECT_EQ(page->Ligne(1).Score[1]->Text(), "0");
-        }
-        ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
-        const TInfoComp* m = Coupe().GetJournee(1)->GetMatchEquipes(Brest, Metz);
-        ASSERT_NE(m, nullptr);
-        EXPECT_EQ(m->GetScore(0), garde ? (2 | 0x8000) : 1);
-        EXPECT_EQ(m->GetScore(1), garde ? 0 : (2 | 0x8000));
-        EXPECT_EQ(Journee(2), garde ? (Paires{{Lens, Brest}}) : (Paires{{Lens, Metz}}));
-        const TInfoComp* f = Coupe().GetJournee(2)->GetMatch(0);
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->GetScore(0), garde ? (2 | 0x8000) : TInfoComp::Aucun);
-        EXPECT_EQ(f->GetAffluence() == Affluence, garde);
     }
 }
 
