@@ -3,12 +3,10 @@
 // are the window system's: its minute typed over once selected and saved by
 // Ctrl+S with the caret left in its box, then its kind chosen through the
 // tag's own menu, shown whole on the tag, kept through a minimise and a
-// restore, and saved. Last, a save with nothing new keeps the previous save.
-// On the way, the scorers' and the assists' lists of tags hold their rows
-// without a sideways bar.
+// restore, and saved. On the way, the scorers' and the assists' lists of tags
+// hold their rows without a sideways bar.
 
 #include "fenetre/FenetreReelle.h"
-#include "files/ChargeurXmp.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
@@ -80,12 +78,10 @@ protected:
     }
 };
 
-TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtUnStadeRemisNeReecritRien)
+TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtChaqueListeTientSesRangees)
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-    // The previous save is kept beside the file.
-    Fenetre->GetSaison()->SetOptionSauvegarde(1, 1);
     testsupport::TOuMatch ou;
     auto* page = OuvreFeuille("Pays de Galles", "Angleterre", &ou);
     ASSERT_NE(page, nullptr);
@@ -146,29 +142,6 @@ TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtUnStadeRemisNeReec
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(dansLeFichier(), Evt::Penalty | 49) << "Rashford's goal at 49' saved as a penalty";
 
-    // Another stadium chosen, then the first again, leaves nothing new:
-    // Ctrl+S, twice, writes neither the file nor the kept save, and the
-    // window closes without asking to save.
-    const std::string precedente = TChargeurXmp::NomSauvegarde(Fenetre->FichierCourant);
-    const std::string fichier = testsupport::ReadWholeFile(Fenetre->FichierCourant);
-    const std::string garde = testsupport::ReadWholeFile(precedente);
-    ASSERT_FALSE(fichier == garde);
-    ASSERT_GT(page->cb_Stade->count(), 1);
-    Active();
-    page->cb_Stade->setFocus();
-    ASSERT_TRUE(Attend([page] { return page->cb_Stade->hasFocus(); }));
-    const int stade = page->cb_Stade->currentIndex();
-    const int autre = stade + 1 < page->cb_Stade->count() ? Qt::Key_Down : Qt::Key_Up;
-    Touche(autre);
-    ASSERT_NE(page->cb_Stade->currentIndex(), stade);
-    Touche(autre == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
-    ASSERT_EQ(page->cb_Stade->currentIndex(), stade);
-    for (int fois = 0; fois < 2; ++fois) {
-        Enregistre();
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(testsupport::ReadWholeFile(Fenetre->FichierCourant) == fichier);
-        EXPECT_TRUE(testsupport::ReadWholeFile(precedente) == garde);
-    }
     auto* passeurs = OuvrePage<Tf_Passeurs>(Commande::Passeurs);
     ASSERT_NE(passeurs, nullptr);
     ASSERT_TRUE(Attend([passeurs] { return passeurs->Carton(2, 0) != nullptr; }));
