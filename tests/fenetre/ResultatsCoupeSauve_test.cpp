@@ -23,25 +23,6 @@ constexpr uint16_t Lens = 3, Brest = 4, Metz = 5;
 constexpr int IdCoupe = 2;
 constexpr int NoeudChampionnat = 8; // a championship's tree node carries its id shifted by this
 
-struct TDemi {
-    int Code = 0;
-    int Jour = 0;
-};
-
-// The championship and day where Argentine meet Croatie, read without touching the season.
-TDemi TrouveDemi(const TSaison& saison)
-{
-    for (int n = 1; n <= saison.NbChampionnat(); ++n) {
-        const TDonneesChampionnat* c = saison.GetChampionnat(n);
-        for (int j = 1; j <= c->GetNbJour(); ++j)
-            for (int m = 1; m <= c->GetNbMatchJournee(j); ++m)
-                if (saison.GetNomEquipe(c->GetValeurMatch(j, 4 * m - 3)) == "Argentine" &&
-                    saison.GetNomEquipe(c->GetValeurMatch(j, 4 * m - 1)) == "Croatie")
-                    return {c->CodeChamp, j};
-    }
-    return {};
-}
-
 class ResultatsCoupe : public FenetreReelle {
 protected:
     // The results page of the cup Code, at its day Jour.
@@ -94,9 +75,9 @@ TEST_F(ResultatsCoupe, UnScoreLaisseDansSaCaseEstEnregistreAvecSaDecisionEtUneFi
 
     OuvreCoupeEn800x600DejaDemarre();
     ASSERT_FALSE(HasFatalFailure());
-    const TDemi demi = TrouveDemi(*Fenetre->GetSaison());
+    const testsupport::TOuMatch demi = testsupport::MontreMatch(*Fenetre->GetSaison(), "Argentine", "Croatie");
     ASSERT_NE(demi.Jour, 0);
-    resultats = OuvreResultats(demi.Code, demi.Jour);
+    resultats = OuvreResultats(Fenetre->GetSaison()->GetChampionnat(demi.Championnat)->CodeChamp, demi.Jour);
     ASSERT_NE(resultats, nullptr);
     ASSERT_FALSE(HasFatalFailure());
     int ligne = 0;
