@@ -375,7 +375,10 @@ std::map<std::string, std::vector<TRect>> TextesPeints(TModeleGraphe& graphe)
 // draw every match of the season, each under a title of its own; the goals
 // by time name the goals they count, their bands lie between the labels of
 // their bounds, and the axis legend stands clear of the last label. The
-// scorers sheet then shows its sending-offs without scroll bars.
+// scorers sheet then shows its sending-offs without scroll bars. Last, the
+// lines of the calendar check outgrow their room and scroll: the fault stands
+// first, and the list takes the page keys though no control of its window has
+// the focus.
 TEST_F(FenetreReelle, LesGraphesDeLaFranceSurLaCoupeDuMondeSeLisentSansSeTromper)
 {
     OuvreCoupeEn800x600();
@@ -445,6 +448,35 @@ TEST_F(FenetreReelle, LesGraphesDeLaFranceSurLaCoupeDuMondeSeLisentSansSeTromper
         EXPECT_FALSE(rouges->MyScrollv()->isVisible()) << rouges->objectName().toStdString();
         EXPECT_FALSE(rouges->MyScrollh()->isVisible()) << rouges->objectName().toStdString();
     }
+
+    // A goal of the third day gone from its sheet, as a lost entry leaves it:
+    // the one fault among dozens of entries not made.
+    TListeDonnees* buteurs = Fenetre->GetSaison()->GetChampCourant()->GetButeursJournee(3);
+    ASSERT_NE(buteurs, nullptr);
+    ASSERT_GT(buteurs->Nombre(), 0);
+    buteurs->Retire(buteurs->Nombre() - 1);
+    std::vector<std::string> lignes;
+    int avant = -1, apres = -1;
+    Surveilles.Traite([&](QWidget& modal) {
+        auto* verification = qobject_cast<Tf_Validation*>(&modal);
+        ASSERT_NE(verification, nullptr) << modal.metaObject()->className();
+        for (const QLabel* l : verification->Lignes())
+            lignes.push_back(l->text().toStdString());
+        const QScrollBar& barre = *verification->FondScroll1->MyScrollv();
+        avant = barre.value();
+        testsupport::SauvePng(modal.grab().toImage(), "fenetre_verification_800");
+        QTest::keyClick(modal.windowHandle(), Qt::Key_PageDown);
+        apres = barre.value();
+        testsupport::SauvePng(modal.grab().toImage(), "fenetre_verification_page_800");
+        testsupport::EnvoieEchap(modal);
+    });
+    ASSERT_TRUE(CliqueNoeud(Commande::ControleCalendrier));
+    ASSERT_TRUE(Attend([&] { return !lignes.empty() && QApplication::activeModalWidget() == nullptr; }));
+    Active();
+    ASSERT_GT(lignes.size(), 20u);
+    EXPECT_NE(lignes.front().find(Traduit(154)), std::string::npos) << lignes.front();
+    EXPECT_EQ(avant, 0);
+    EXPECT_GT(apres, 0) << "Page Down";
 }
 
 // What a list paints of its names lies inside its view.
@@ -508,45 +540,6 @@ TEST_F(FenetreReelle, LesNomsLongsSeLisentSansRienCouvrir)
     QApplication::processEvents();
     testsupport::SauvePng(Fenetre->grab().toImage(), "fenetre_effectifs_nom_long");
     NomsDansLaListe(*effectifs->l_Equipe);
-}
-
-// At 800 x 600 on the World Cup, the lines of the calendar check outgrow
-// their room and scroll: the fault stands first, and the list takes the page
-// keys though no control of its window has the focus. (The scorers' report
-// scrolled to its end is walked in both languages in ButeursEtBoutons.)
-TEST_F(FenetreReelle, LaVerificationDuCalendrierDefile)
-{
-    OuvreCoupeEn800x600();
-    ASSERT_FALSE(HasFatalFailure());
-
-    // A goal of the third day gone from its sheet, as a lost entry leaves it:
-    // the one fault among dozens of entries not made.
-    TListeDonnees* buteurs = Fenetre->GetSaison()->GetChampCourant()->GetButeursJournee(3);
-    ASSERT_NE(buteurs, nullptr);
-    ASSERT_GT(buteurs->Nombre(), 0);
-    buteurs->Retire(buteurs->Nombre() - 1);
-    std::vector<std::string> lignes;
-    int avant = -1, apres = -1;
-    Surveilles.Traite([&](QWidget& modal) {
-        auto* verification = qobject_cast<Tf_Validation*>(&modal);
-        ASSERT_NE(verification, nullptr) << modal.metaObject()->className();
-        for (const QLabel* l : verification->Lignes())
-            lignes.push_back(l->text().toStdString());
-        const QScrollBar& barre = *verification->FondScroll1->MyScrollv();
-        avant = barre.value();
-        testsupport::SauvePng(modal.grab().toImage(), "fenetre_verification_800");
-        QTest::keyClick(modal.windowHandle(), Qt::Key_PageDown);
-        apres = barre.value();
-        testsupport::SauvePng(modal.grab().toImage(), "fenetre_verification_page_800");
-        testsupport::EnvoieEchap(modal);
-    });
-    ASSERT_TRUE(CliqueNoeud(Commande::ControleCalendrier));
-    ASSERT_TRUE(Attend([&] { return !lignes.empty() && QApplication::activeModalWidget() == nullptr; }));
-    Active();
-    ASSERT_GT(lignes.size(), 20u);
-    EXPECT_NE(lignes.front().find(Traduit(154)), std::string::npos) << lignes.front();
-    EXPECT_EQ(avant, 0);
-    EXPECT_GT(apres, 0) << "Page Down";
 }
 
 // "Tout effacer" on a day of results asks first: No keeps the day as it was,

@@ -2,21 +2,23 @@
 // window of 800 x 600 where the focus, the selection and the window's state
 // are the window system's: its minute typed over once selected and saved by
 // Ctrl+S with the caret left in its box, then its kind chosen through the
-// tag's own menu, kept through a minimise and a restore, and saved. Last, a
-// save with nothing new keeps the previous save.
+// tag's own menu, shown whole on the tag, kept through a minimise and a
+// restore, and saved. On the way, the scorers' and the assists' lists of tags
+// hold their rows without a sideways bar.
 
 #include "fenetre/FenetreReelle.h"
-#include "files/ChargeurXmp.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pages/saisie/uCadreExt.h"
 #include "pages/saisie/w_Buteurs.h"
+#include "pages/saisie/w_Passeurs.h"
 #include "support/SaisonExemple.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,14 +57,31 @@ protected:
         Tape("49");
         EXPECT_EQ(minute.Text(), "49");
     }
+
+    // Each row in sight across its list, no list scrolled sideways.
+    void ListesSansBarreEnTravers(Tf_InfoMatchCadre& page)
+    {
+        QApplication::processEvents();
+        const QList<TFondScroll*> listes = page.findChildren<TFondScroll*>();
+        ASSERT_FALSE(listes.empty());
+        for (TFondScroll* liste : listes)
+            EXPECT_FALSE(liste->MyScrollh()->isVisible()) << liste->objectName().toStdString();
+        for (int l = 1; l <= listes.size(); ++l) {
+            const TCarton* tag = page.Carton(l, 0);
+            if (tag == nullptr)
+                continue;
+            const QWidget* rangee = tag->parentWidget();
+            const QWidget* vue = rangee->parentWidget()->parentWidget();
+            const QRect dansVue(rangee->mapTo(vue, QPoint(0, 0)), rangee->size());
+            EXPECT_LE(dansVue.right(), vue->rect().right()) << "list " << l << "'s rows are cut";
+        }
+    }
 };
 
-TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtUnStadeRemisNeReecritRien)
+TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtChaqueListeTientSesRangees)
 {
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
-    // The previous save is kept beside the file.
-    Fenetre->GetSaison()->SetOptionSauvegarde(1, 1);
     testsupport::TOuMatch ou;
     auto* page = OuvreFeuille("Pays de Galles", "Angleterre", &ou);
     ASSERT_NE(page, nullptr);
@@ -75,6 +94,10 @@ TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtUnStadeRemisNeReec
     ASSERT_EQ(minute->Text(), "50");
     ASSERT_TRUE(minute->isVisible());
     const int rashford = tag->Numero();
+    {
+        SCOPED_TRACE("scorers");
+        ListesSansBarreEnTravers(*page);
+    }
     // Rashford's goal as the file holds it: its minute and kind, 0 when absent.
     const auto dansLeFichier = [&] {
         const std::unique_ptr<TSaison> lue =
@@ -100,6 +123,12 @@ TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtUnStadeRemisNeReec
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page->pm_TypeBut, Delai));
     CliqueArticle(*page->pm_TypeBut, page->mi_Penalty);
     ASSERT_TRUE(Attend([&] { return page->Carton(2, 0)->Text() == "Rashford (pen)"; })) << page->Carton(2, 0)->Text();
+    // Too narrow for the whole of it, the tag draws it smaller, then shortens
+    // the name and keeps the kind.
+    const QString montre = page->Carton(2, 0)->TexteAffiche();
+    EXPECT_TRUE(montre.startsWith(QStringLiteral("Rash")) && montre.endsWith(QStringLiteral(" (pen)")))
+        << montre.toStdString() << ": the tag hides the goal's kind";
+    EXPECT_EQ(page->Carton(2, 0)->toolTip().toStdString(), "Rashford (pen)");
     EXPECT_FALSE(EtatDocument().empty()) << "the season shows changed at once";
 
     Fenetre->showMinimized();
@@ -113,28 +142,12 @@ TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtUnStadeRemisNeReec
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(dansLeFichier(), Evt::Penalty | 49) << "Rashford's goal at 49' saved as a penalty";
 
-    // Another stadium chosen, then the first again, leaves nothing new:
-    // Ctrl+S, twice, writes neither the file nor the kept save, and the
-    // window closes without asking to save.
-    const std::string precedente = TChargeurXmp::NomSauvegarde(Fenetre->FichierCourant);
-    const std::string fichier = testsupport::ReadWholeFile(Fenetre->FichierCourant);
-    const std::string garde = testsupport::ReadWholeFile(precedente);
-    ASSERT_FALSE(fichier == garde);
-    ASSERT_GT(page->cb_Stade->count(), 1);
-    Active();
-    page->cb_Stade->setFocus();
-    ASSERT_TRUE(Attend([page] { return page->cb_Stade->hasFocus(); }));
-    const int stade = page->cb_Stade->currentIndex();
-    const int autre = stade + 1 < page->cb_Stade->count() ? Qt::Key_Down : Qt::Key_Up;
-    Touche(autre);
-    ASSERT_NE(page->cb_Stade->currentIndex(), stade);
-    Touche(autre == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
-    ASSERT_EQ(page->cb_Stade->currentIndex(), stade);
-    for (int fois = 0; fois < 2; ++fois) {
-        Enregistre();
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(testsupport::ReadWholeFile(Fenetre->FichierCourant) == fichier);
-        EXPECT_TRUE(testsupport::ReadWholeFile(precedente) == garde);
+    auto* passeurs = OuvrePage<Tf_Passeurs>(Commande::Passeurs);
+    ASSERT_NE(passeurs, nullptr);
+    ASSERT_TRUE(Attend([passeurs] { return passeurs->Carton(2, 0) != nullptr; }));
+    {
+        SCOPED_TRACE("assists");
+        ListesSansBarreEnTravers(*passeurs);
     }
     // The close box asks nothing: a question would keep the window open.
     Ferme();

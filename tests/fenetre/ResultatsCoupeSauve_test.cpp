@@ -1,13 +1,18 @@
-// A cup score typed in a real window with the caret left in its box, then
-// Ctrl+S: the progress form takes the focus from the box while the season is
-// written. The file holds the score with the decision it brings, and nothing
-// is left to save afterwards.
+// Cup scores typed in a real window. First on the small sample season's cup,
+// with the caret left in its box, then Ctrl+S: the progress form takes the
+// focus from the box while the season is written. The file holds the score
+// with the decision it brings, and nothing is left to save afterwards. Then
+// the World Cup's semi-final Argentine - Croatie retyped at 800 x 600 so that
+// Croatie would go through: the program's own message box asks before the
+// played final goes, and Escape (No) leaves the final and the score as they were.
 
 #include "fenetre/FenetreReelle.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "support/SaisonExemple.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -18,7 +23,22 @@ constexpr uint16_t Lens = 3, Brest = 4, Metz = 5;
 constexpr int IdCoupe = 2;
 constexpr int NoeudChampionnat = 8; // a championship's tree node carries its id shifted by this
 
-TEST_F(FenetreReelle, UnScoreDeCoupeLaisseDansSaCaseEstEnregistreAvecLaDecisionQuIlEntraine)
+class ResultatsCoupe : public FenetreReelle {
+protected:
+    // The results page of the cup Code, at its day Jour.
+    Tf_Resultats* OuvreResultats(int code, int jour)
+    {
+        if (!CliqueNoeud(code << NoeudChampionnat) ||
+            !Attend([&] { return Fenetre->GetSaison()->GetChampCourant()->CodeChamp == code; }))
+            return nullptr;
+        auto* resultats = OuvrePage<Tf_Resultats>(Commande::Resultats);
+        if (resultats != nullptr)
+            VaALaJournee(*resultats->TrackBar1, jour);
+        return resultats;
+    }
+};
+
+TEST_F(ResultatsCoupe, UnScoreLaisseDansSaCaseEstEnregistreAvecSaDecisionEtUneFinaleJoueeResteSiLaQuestionEstRefusee)
 {
     const std::string petite = (Dossier / "petite.xmc").string();
     ASSERT_TRUE(
@@ -26,10 +46,9 @@ TEST_F(FenetreReelle, UnScoreDeCoupeLaisseDansSaCaseEstEnregistreAvecLaDecisionQ
     Demarre();
     ASSERT_FALSE(HasFatalFailure());
     Ouvre(petite);
-    ASSERT_TRUE(CliqueNoeud(IdCoupe << NoeudChampionnat));
-    ASSERT_TRUE(Attend([this] { return Fenetre->GetSaison()->GetChampCourant()->CodeChamp == IdCoupe; }));
-    auto* resultats = OuvrePage<Tf_Resultats>(Commande::Resultats);
+    auto* resultats = OuvreResultats(IdCoupe, 1);
     ASSERT_NE(resultats, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(resultats->NbLignes(), 2);
     ASSERT_EQ(resultats->Ligne(1).Cadre[0]->Text(), "Brest");
 
@@ -53,6 +72,47 @@ TEST_F(FenetreReelle, UnScoreDeCoupeLaisseDansSaCaseEstEnregistreAvecLaDecisionQ
     EXPECT_EQ(coupe.GetJournee(2)->GetMatch(0)->GetEquipe(1), Metz);
     EXPECT_EQ(EtatDocument(), "") << "nothing changed the season behind the save";
     EXPECT_TRUE(TTraiteurFichier::FichierAJour(petite, saison)) << "the file holds the season as it stands";
+
+    OuvreCoupeEn800x600DejaDemarre();
+    ASSERT_FALSE(HasFatalFailure());
+    const testsupport::TOuMatch demi = testsupport::MontreMatch(*Fenetre->GetSaison(), "Argentine", "Croatie");
+    ASSERT_NE(demi.Jour, 0);
+    resultats = OuvreResultats(Fenetre->GetSaison()->GetChampionnat(demi.Championnat)->CodeChamp, demi.Jour);
+    ASSERT_NE(resultats, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    int ligne = 0;
+    while (ligne < resultats->NbLignes() && resultats->Ligne(ligne).Cadre[0]->Text() != "Argentine")
+        ++ligne;
+    ASSERT_LT(ligne, resultats->NbLignes());
+    TEditRond* croatie = resultats->Ligne(ligne).Score[1];
+    const std::string avant = croatie->Text();
+
+    auto textes = std::make_shared<std::vector<std::string>>();
+    Surveilles.Traite([textes](QWidget& modal) {
+        auto* boite = qobject_cast<Tf_MessageUtil*>(&modal);
+        textes->push_back(boite != nullptr ? boite->Label1->text().toStdString() : std::string());
+        testsupport::EnvoieEchap(modal);
+    });
+    Retape(*croatie, "5");
+    ASSERT_FALSE(HasFatalFailure());
+    Touche(Qt::Key_Tab);
+    ASSERT_TRUE(Attend([&] { return textes->size() == 1 && QApplication::activeModalWidget() == nullptr; }));
+    Active();
+
+    EXPECT_NE(textes->front().find("Argentine - France 3 - 3 et sa feuille de match"), std::string::npos)
+        << textes->front();
+    EXPECT_EQ(croatie->Text(), avant);
+    const TSaison& mondial = *Fenetre->GetSaison();
+    const TInfoCompJour* finale = mondial.GetChampCourant()->GetJournee(demi.Jour + 1);
+    ASSERT_NE(finale, nullptr);
+    EXPECT_EQ(finale->NbMatch(), 2);
+    bool gardee = false;
+    for (int i = 0; i < finale->NbMatch(); ++i) {
+        const TInfoComp* f = finale->GetMatch(i);
+        gardee = gardee || (mondial.GetNomEquipe(f->GetEquipe(0)) == "Argentine" &&
+                            mondial.GetNomEquipe(f->GetEquipe(1)) == "France" && f->Joue());
+    }
+    EXPECT_TRUE(gardee) << "the played final is still there";
 }
 
 } // namespace
