@@ -51,6 +51,11 @@ bool PlusieursRefus(const std::string& message)
     return message.find('\n') != std::string::npos;
 }
 
+std::string ConclutRefus(const std::string& message, int texteUn, int textePlusieurs)
+{
+    return message + "\n" + Traduit(PlusieursRefus(message) ? textePlusieurs : texteUn);
+}
+
 void SignaleEchecEcriture(const std::string& nomFichier)
 {
     constexpr int TexteEchecEcriture = 529;

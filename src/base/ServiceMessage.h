@@ -47,6 +47,9 @@ constexpr int MaxRefusNommes = 5;
 std::string NommeRefus(const std::vector<std::string>& refus);
 // Whether such a message names more than one value.
 bool PlusieursRefus(const std::string& message);
+// Such a message and, on the next line, the text TexteUn, or TextePlusieurs
+// when it names more than one value.
+std::string ConclutRefus(const std::string& message, int texteUn, int textePlusieurs);
 
 // Text 529 followed by the file's name: a file that could not be written.
 void SignaleEchecEcriture(const std::string& nomFichier);

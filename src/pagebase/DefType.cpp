@@ -56,9 +56,8 @@ bool TFootForm::PeutEtreAbandonnee()
     const std::string refus = SaisieRefusee();
     if (refus.empty())
         return PeutEtreQuittee();
-    const int question = PlusieursRefus(refus) ? TexteQuitterSansValeurs : TexteQuitterSansValeur;
-    return MessageUtil(refus + "\n" + Traduit(question), BoutonsMessage::Oui | BoutonsMessage::Non) ==
-           ReponseMessage::Oui;
+    return MessageUtil(ConclutRefus(refus, TexteQuitterSansValeur, TexteQuitterSansValeurs),
+                       BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui;
 }
 
 void TFootForm::ImprimeDocument()

@@ -600,8 +600,7 @@ bool TFeuilleMatch::PeutQuitterMatch()
     const std::string refus = SaisieRefusee();
     if (refus.empty())
         return true;
-    const int corriger = PlusieursRefus(refus) ? TexteCorrigerPourQuitterPlusieurs : TexteCorrigerPourQuitter;
-    MessageUtil(refus + "\n" + Traduit(corriger), BoutonsMessage::Ok);
+    MessageUtil(ConclutRefus(refus, TexteCorrigerPourQuitter, TexteCorrigerPourQuitterPlusieurs), BoutonsMessage::Ok);
     return false;
 }
 

@@ -230,6 +230,11 @@ void TModeleGrille::AjusteMaxPourTexte(int ACol, int ARow, const std::string& An
         C.MaxBarre = MontantNouveau;
     else if (MontantAncien == C.MaxBarre && MontantNouveau < MontantAncien)
         C.MaxARecalculer = true;
+    // A text as long as the longest, or one of them going, changes them.
+    const size_t Plus = C.TextesLongs.empty() ? 0 : LongueurCaracteres(*C.TextesLongs.begin());
+    if (C.CouleurBarre1 != 0 && Ancien != Nouveau &&
+        (LongueurCaracteres(Nouveau) >= Plus || C.TextesLongs.count(Ancien) != 0))
+        C.MaxARecalculer = true;
 }
 
 void TModeleGrille::SetTexte(int ACol, int ARow, std::string_view Texte)
@@ -489,6 +494,7 @@ void TModeleGrille::ReinitColonnes()
         C.CouleurBarre1 = C.CouleurBarre2 = 0;
         C.MargesBarre = {2, 2, 2, 2};
         C.MaxBarre = 0;
+        C.TextesLongs.clear();
         C.MaxARecalculer = false;
     }
     Repeint();
@@ -498,9 +504,36 @@ void TModeleGrille::RecalculeMax(int ACol)
 {
     TLigneColonne& C = Colonnes_[static_cast<size_t>(ACol)];
     C.MaxBarre = 0;
-    for (int R = FixedRows_; R < GetRowCount(); ++R)
-        C.MaxBarre = std::max(C.MaxBarre, Montant(GetTexte(ACol, R)));
+    C.TextesLongs.clear();
+    size_t Plus = 0;
+    for (int R = FixedRows_; R < GetRowCount(); ++R) {
+        const std::string& Texte = GetTexte(ACol, R);
+        C.MaxBarre = std::max(C.MaxBarre, Montant(Texte));
+        if (C.CouleurBarre1 == 0)
+            continue;
+        const size_t Longueur = LongueurCaracteres(Texte);
+        if (Longueur > Plus) {
+            Plus = Longueur;
+            C.TextesLongs.clear();
+        }
+        if (Longueur == Plus)
+            C.TextesLongs.insert(Texte);
+    }
     C.MaxARecalculer = false;
+}
+
+int TModeleGrille::LargeurChiffres(TCanevas& Canevas, int ACol)
+{
+    GetMaxBarre(ACol);
+    const TPolice Police = Canevas.GetPolice();
+    TPolice Grasse = Police;
+    Grasse.Gras = true;
+    Canevas.SetPolice(Grasse);
+    int Largeur = 0;
+    for (const std::string& Texte : Colonnes_[static_cast<size_t>(ACol)].TextesLongs)
+        Largeur = std::max(Largeur, Canevas.LargeurTexte(Texte));
+    Canevas.SetPolice(Police);
+    return Largeur;
 }
 
 int32_t TModeleGrille::GetMaxBarre(int ACol)
@@ -893,30 +926,6 @@ int MargeCellule(int Cote)
     return Cote * MargeSurCote.Numerateur / MargeSurCote.Denominateur;
 }
 
-// The room the figures of a column of bars take at the right end of its
-// cells: its widest text, measured in bold, the wider. The longest texts in
-// characters are the widest but for a narrower sign or two: only they are
-// measured, once each.
-int LargeurChiffres(TCanevas& Canevas, const TModeleGrille& Grille, int ACol)
-{
-    size_t Plus = 0;
-    for (int R = Grille.GetFixedRows(); R < Grille.GetRowCount(); ++R)
-        Plus = std::max(Plus, LongueurCaracteres(Grille.GetTexte(ACol, R)));
-    const TPolice Police = Canevas.GetPolice();
-    TPolice Grasse = Police;
-    Grasse.Gras = true;
-    Canevas.SetPolice(Grasse);
-    std::set<std::string> Mesures;
-    int Largeur = 0;
-    for (int R = Grille.GetFixedRows(); R < Grille.GetRowCount(); ++R) {
-        const std::string& Texte = Grille.GetTexte(ACol, R);
-        if (LongueurCaracteres(Texte) == Plus && Mesures.insert(Texte).second)
-            Largeur = std::max(Largeur, Canevas.LargeurTexte(Texte));
-    }
-    Canevas.SetPolice(Police);
-    return Largeur;
-}
-
 // On paper a row can be lower than the font (many rows on one sheet) and a
 // column narrower than its text: the text gets smaller to hold in its cell,
 // and when even the smallest readable size does not hold, it loses its end to
@@ -980,7 +989,7 @@ void TModeleGrille::DessineCellule(TCanevas& Canevas, int ACol, int ARow, const 
     // cell, under them.
     bool BarresACote = false;
     if (Col.CouleurBarre1 != 0 && !Fixe) {
-        const int Chiffres = MargeCellule(W) + LargeurChiffres(Canevas, *this, ACol) + EcartBarre;
+        const int Chiffres = MargeCellule(W) + LargeurChiffres(Canevas, ACol) + EcartBarre;
         const int MargeDroite = std::max(Col.MargesBarre[2], Chiffres);
         BarresACote =
             (W - Col.MargesBarre[0] - MargeDroite) * PartBarresACote.Denominateur >= W * PartBarresACote.Numerateur;

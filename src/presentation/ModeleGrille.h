@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ struct TLigneColonne {
     TColor CouleurBarre2 = 0;
     std::array<int32_t, 4> MargesBarre{2, 2, 2, 2};
     int32_t MaxBarre = 0;
+    // The longest texts in characters of a column of bars (each once), kept
+    // with MaxBarre: only they are measured for the figures beside the bars.
+    std::set<std::string> TextesLongs;
     bool MaxARecalculer = false;
     uint8_t TypeTri = 0;
     uint8_t EtatTri = 0;
@@ -288,6 +292,8 @@ private:
     TCellObject& ObjetCree(int ACol, int ARow);
     void ReprendOrdreRemplissage();
     void RecalculeMax(int ACol);
+    // The widest figures of column ACol, measured in bold in the canvas's font.
+    int LargeurChiffres(TCanevas& Canevas, int ACol);
     void EchangeLignes(int I, int J);
     double Compare(int ACol, int I, int J) const;
     int Ordre(int ACol, int ARow) const;

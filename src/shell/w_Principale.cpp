@@ -756,8 +756,7 @@ void Tf_Principale::ValideAvantEcriture()
     ValideSaisieEnCours();
     const std::string refus = FPageCourante ? FPageCourante->SaisieRefusee() : std::string();
     if (!refus.empty())
-        MessageUtil(refus + "\n" + Traduit(PlusieursRefus(refus) ? TexteHorsEcriturePlusieurs : TexteHorsEcriture),
-                    BoutonsMessage::Ok);
+        MessageUtil(ConclutRefus(refus, TexteHorsEcriture, TexteHorsEcriturePlusieurs), BoutonsMessage::Ok);
 }
 
 bool Tf_Principale::PeutQuitterPage(TDepartPage depart)
