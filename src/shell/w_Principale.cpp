@@ -1162,6 +1162,9 @@ TFootForm* Tf_Principale::AfficheFenetre(const TClassePage* classe, bool panneau
         } else {
             LiberePage(ancienne);
         }
+        // A page may have written its own text over the season's state: the
+        // next one shows the state again.
+        Statut->SetTexteFenetre(1, CompteurModification != 0 ? Traduit(TexteModifie) : std::string());
     }
 
     TFootForm* page = nullptr;

@@ -313,8 +313,8 @@ void Tf_Composition::PlaceTitulaires(int cote)
     TFondScroll* fond = cote == 1 ? FondEquipeDomicile : FondEquipeExterieur;
     if (!fond || !FCadres[cote - 1][0])
         return;
-    const int w = fond->width() - 8;
-    // The height the content shows without a scroll bar.
+    // The room the content shows without a scroll bar.
+    const int w = fond->width() - 2 * fond->ScrollLeft();
     const int h = fond->height() - 2 * fond->ScrollTop();
     int largeur = 0, gauche = 35;
     if (w < 150)
@@ -372,7 +372,7 @@ void Tf_Composition::fc_InfoMatchResize()
     for (int cote = 1; cote <= 2; ++cote) {
         TFondScroll* remp = cote == 1 ? FondRemp1 : FondRemp2;
         // A narrow page draws the pairs closer together rather than cut them.
-        const bool serre = remp->width() - 4 < 280;
+        const bool serre = remp->width() - 2 * remp->ScrollLeft() < 280;
         for (int k = 0; k < 3; ++k) {
             QWidget* r = FRangees[cote - 1][k];
             if (!r)
@@ -383,7 +383,7 @@ void Tf_Composition::fc_InfoMatchResize()
             FBoites[cote - 1][11 + 2 * k]->move(serre ? 214 : 230, 0);
             if (auto* label = r->findChild<QLabel*>("remplace"))
                 label->move(serre ? 90 : 100, 6);
-            r->move(std::max(0, (remp->width() - r->width() - 16) / 2), r->y());
+            r->move(std::max(0, (remp->width() - 2 * remp->ScrollLeft() - r->width()) / 2), r->y());
         }
         remp->MiseAJourScroll();
     }

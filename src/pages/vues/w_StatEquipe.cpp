@@ -455,6 +455,9 @@ void Tf_StatEquipe::Status(const std::string& Texte)
 
 void Tf_StatEquipe::SetEquipe(int Position)
 {
+    // The fields typed for the team shown go to its record, not the next one's.
+    if (Position != Equipe)
+        ValideSaisieEnCours();
     Equipe = Position;
     if (Saison == nullptr)
         return;

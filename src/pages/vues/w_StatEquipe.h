@@ -77,6 +77,9 @@ public:
     // Club information: the shown team's club record.
     void RemplitInfoAdmin();
     void bc_ModifierClick();
+    // What was typed or chosen in the club's fields and not yet written by
+    // "Modifier" goes into the record before the page is left.
+    void ValideSaisieEnCours() override;
     void bc_FicheStadeClick();
     void bc_CreeStadeClick();
     void b_FicheEntrClick();
@@ -201,10 +204,14 @@ private:
     uint16_t IdEquipe() const;
     // The crest box follows the crest picture's proportions.
     void AjusteLogoClub();
+    // Whether the user changed a club field since the record was shown or written.
+    bool ClubSaisi() const;
+    void MarqueClubEcrit();
 
     int Equipe = -1;
     int Onglet = -1;
     bool AvecFicheClub = false;
+    bool ClubChoisi = false; // a stadium or coach chosen by the user, not yet written
     bool SansLieu = false;
     int DispositionClub = -1; // 1 wide, 0 narrow
 };

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace SE = StatEquipe;
@@ -96,6 +97,7 @@ void Tf_StatEquipe::ConstruitClub()
         Boite->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         Boite->setMinimumWidth(LargeurMinListe);
         G->addWidget(Boite, Rang, 1);
+        connect(Boite, &QComboBox::activated, this, [this] { ClubChoisi = true; });
         Fiche = CreeBouton(ChampsClub, 1019, "Fiche");
         Fiche->setFixedSize(LargeurBoutonFiche, HauteurBouton);
         Cree = CreeBouton(ChampsClub, 900, "Créer");
@@ -188,6 +190,32 @@ void Tf_StatEquipe::RemplitInfoAdmin()
     e_President->setText(QString::fromStdString(C.President));
     e_Statut->setText(QString::fromStdString(C.Statut));
     m_Remarque->setPlainText(QString::fromStdString(C.Remarque));
+    MarqueClubEcrit();
+}
+
+bool Tf_StatEquipe::ClubSaisi() const
+{
+    for (const QLineEdit* Champ :
+         {e_DateCreation, e_CouleurMaillot, e_CouleurRechange, e_siteInternet, e_Budget, e_President, e_Statut})
+        if (Champ->isModified())
+            return true;
+    return ClubChoisi || m_Palmares->document()->isModified() || m_Remarque->document()->isModified();
+}
+
+void Tf_StatEquipe::MarqueClubEcrit()
+{
+    for (QLineEdit* Champ :
+         {e_DateCreation, e_CouleurMaillot, e_CouleurRechange, e_siteInternet, e_Budget, e_President, e_Statut})
+        Champ->setModified(false);
+    m_Palmares->document()->setModified(false);
+    m_Remarque->document()->setModified(false);
+    ClubChoisi = false;
+}
+
+void Tf_StatEquipe::ValideSaisieEnCours()
+{
+    if (ClubSaisi())
+        bc_ModifierClick();
 }
 
 void Tf_StatEquipe::bc_ModifierClick()
@@ -207,6 +235,7 @@ void Tf_StatEquipe::bc_ModifierClick()
     C.Stade = ObjetChoisi(*cb_Stade);
     C.Entraineur = ObjetChoisi(*cb_Entraineur);
     AvecFicheClub = SE::EcritClub(*Saison, IdEquipe(), C) != nullptr;
+    MarqueClubEcrit();
     Modifie();
 }
 
@@ -234,6 +263,7 @@ void Tf_StatEquipe::bc_CreeStadeClick()
     Modifie();
     cb_Stade->addItem(QString::fromStdString(Stade->NomStade), Stade->Code);
     cb_Stade->setCurrentIndex(cb_Stade->count() - 1);
+    ClubChoisi = true;
 }
 
 void Tf_StatEquipe::b_FicheEntrClick()
@@ -260,6 +290,7 @@ void Tf_StatEquipe::b_CreeEntrClick()
     Modifie();
     cb_Entraineur->addItem(QString::fromStdString(Entraineur->GetNomComplet()), Entraineur->Numero);
     cb_Entraineur->setCurrentIndex(cb_Entraineur->count() - 1);
+    ClubChoisi = true;
 }
 
 void Tf_StatEquipe::bc_changeLogoClick()

@@ -623,7 +623,7 @@ TEST_F(FeuillesPrincipale, LayoutAt800AndRenders)
     InstalleTraducteur(nullptr);
 }
 
-TEST_F(FeuillesPrincipale, NarrowPageKeepsEveryMinuteBoxInSight)
+TEST_F(FeuillesPrincipale, NarrowPageKeepsEveryMinuteBoxAndStarterInSight)
 {
     EnregistrePages();
     testsupport::TFaussePrincipale principale(SaisonArchivee());
@@ -640,6 +640,16 @@ TEST_F(FeuillesPrincipale, NarrowPageKeepsEveryMinuteBoxInSight)
         EXPECT_GE(boite.left(), 0) << liste;
         EXPECT_LE(boite.right(), fond->width() - 16) << "list " << liste << " " << fond->width();
         EXPECT_GT(page->Carton(liste, 0)->width(), 40);
+    }
+    // The starters of the line-ups keep their frames whole, with no bar across.
+    (*CommandePage(15))(principale, 15, 0, 0);
+    auto* compo = dynamic_cast<Tf_Composition*>(principale.GetPageCourante());
+    ASSERT_NE(compo, nullptr);
+    compo->fc_InfoMatchResize();
+    for (int cote = 1; cote <= 2; ++cote) {
+        TFondScroll* fond = cote == 1 ? compo->FondEquipeDomicile : compo->FondEquipeExterieur;
+        EXPECT_FALSE(fond->MyScrollh()->isVisibleTo(fond)) << cote;
+        EXPECT_LE(compo->Cadre(cote, 1)->geometry().right(), fond->width() - 2 * fond->ScrollLeft()) << cote;
     }
 }
 

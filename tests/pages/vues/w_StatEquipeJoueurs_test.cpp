@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -315,9 +316,10 @@ TEST_F(StatEquipeClub, ClubTabSavesTheRecordAndOpensTheCards)
     QCoreApplication::processEvents();
     testsupport::RendPng(*Fenetre, "StatEquipe-club");
 
-    // Saved and opened again, the record holds the new values.
-    Page->e_President->setText("Aulas");
-    Page->bc_ModifierClick();
+    // Saved and opened again, the record holds the new values: the president
+    // typed without "Modifier" goes with the save.
+    Page->e_President->clear();
+    QTest::keyClicks(Page->e_President, "Aulas");
     Fenetre->ExecuteCommande(7);
     EXPECT_EQ(CompteurModification, 0);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));

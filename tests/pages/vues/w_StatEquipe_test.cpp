@@ -13,6 +13,7 @@
 #include "model/ListeDonnees.h"
 #include "model/SaisonFoot.h"
 #include "model/infocomp.h"
+#include "pagebase/Commande.h"
 #include "pages/vues/ImpressionParcours.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
@@ -90,6 +91,16 @@ TEST_F(StatEquipeRoute, ChooserKeptPageHistoryAndLinks)
     EXPECT_EQ(Page->Label14->text().toStdString(), Saison->GetNomEquipeChamp(0));
     // The route is not the goals' distribution: the status bar names the team.
     EXPECT_EQ(Fenetre->Statut->TextePanneau(1), TraduitFmt(134, {Saison->GetNomEquipeChamp(0)}));
+    // Left for another page, the bar says again whether the season was changed.
+    Fenetre->SignaleModification();
+    ASSERT_TRUE(Fenetre->ExecuteCommande(128, 0));
+    EXPECT_EQ(Fenetre->Statut->TextePanneau(1), TraduitFmt(134, {Saison->GetNomEquipeChamp(0)}));
+    ASSERT_TRUE(Fenetre->ExecuteCommande(Commande::Resultats));
+    EXPECT_EQ(Fenetre->Statut->TextePanneau(1), Traduit(18));
+    ChoisitEquipe(Dialogues, 0);
+    ASSERT_TRUE(Fenetre->ExecuteCommande(121, -1));
+    Page = dynamic_cast<Tf_StatEquipe*>(Fenetre->GetPageCourante());
+    ASSERT_NE(Page, nullptr);
     ASSERT_FALSE(Page->LignesMatch.empty());
     EXPECT_TRUE(Page->Imprimable());
 
