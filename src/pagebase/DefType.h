@@ -134,6 +134,10 @@ public:
     static std::string TexteJournee(int Jour);
     // Commits an entry the user has half typed, before the page is left.
     virtual void ValideSaisieEnCours() {}
+    // True while the user is typing in a box of the page: what the box holds
+    // is his until he finishes it, so the auto-save waits for the next tick
+    // rather than take it half typed or ask anything about it.
+    virtual bool SaisieEnCours() const { return false; }
     // The season is about to be freed under a page taken off screen: the
     // page, and whatever of it keeps the season, let go of it.
     virtual void LacheSaison() { Saison = nullptr; }

@@ -450,6 +450,9 @@ void Tf_Principale::OnAutoSave()
     // Never inside another load, save or question: the next tick will do.
     if (TTraiteurFichier::EnCours() || QApplication::activeModalWidget() != nullptr)
         return;
+    // Nor while the user is typing: only he finishes an entry.
+    if (FPageCourante && FPageCourante->SaisieEnCours())
+        return;
     t_AutoSave->stop();
     SauveAuto(true);
     InitAutoSave();
