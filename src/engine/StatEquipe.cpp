@@ -18,6 +18,7 @@
 #include "model/infocomp.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace StatEquipe {
 
@@ -514,24 +515,33 @@ TChampsClub LitClub(const TSaison& Saison, uint16_t Equipe)
     return C;
 }
 
-TRensClub* EcritClub(TSaison& Saison, uint16_t Equipe, const TChampsClub& C)
+TRensClub* EcritClub(TSaison& Saison, uint16_t Equipe, const TChampsClub& C, const TChampsClub* Affiches)
 {
     TRensClub* R = Saison.RensClubs().ChercheEquipe(Equipe);
     if (R == nullptr)
         R = Saison.RensClubs().Cree(Equipe);
     if (R == nullptr)
         return nullptr;
+    const auto Change = [&](auto TChampsClub::*Champ) { return Affiches == nullptr || C.*Champ != Affiches->*Champ; };
+    const std::pair<std::string TChampsClub::*, std::string TRensClub::*> Textes[] = {
+        {&TChampsClub::Creation, &TRensClub::Creation},
+        {&TChampsClub::CouleurMaillot, &TRensClub::CouleurMaillot},
+        {&TChampsClub::CouleurRechange, &TRensClub::CouleurRechange},
+        {&TChampsClub::Palmares, &TRensClub::Palmares},
+        {&TChampsClub::SiteInternet, &TRensClub::SiteInternet},
+        {&TChampsClub::President, &TRensClub::President},
+        {&TChampsClub::Statut, &TRensClub::Statut},
+        {&TChampsClub::Remarque, &TRensClub::Remarque}};
     // The texts as a reopened season gives them back.
-    StockeTexte(R->Creation, C.Creation);
-    StockeTexte(R->CouleurMaillot, C.CouleurMaillot);
-    StockeTexte(R->CouleurRechange, C.CouleurRechange);
-    StockeTexte(R->Palmares, C.Palmares);
-    StockeTexte(R->SiteInternet, C.SiteInternet);
-    R->Budget = StrToIntDef(C.Budget, 0);
-    StockeTexte(R->President, C.President);
-    StockeTexte(R->Statut, C.Statut);
-    StockeTexte(R->Remarque, C.Remarque);
-    R->SetStade(C.Stade >= 0 && C.Stade != 65535 ? Saison.Stades().ChercheCode(C.Stade) : nullptr);
+    for (const auto& [De, Vers] : Textes)
+        if (Change(De))
+            StockeTexte(R->*Vers, C.*De);
+    if (Change(&TChampsClub::Budget))
+        R->Budget = StrToIntDef(C.Budget, 0);
+    if (Change(&TChampsClub::Stade))
+        R->SetStade(C.Stade >= 0 && C.Stade != 65535 ? Saison.Stades().ChercheCode(C.Stade) : nullptr);
+    if (!Change(&TChampsClub::Entraineur))
+        return R;
     auto* Entraineur = C.Entraineur >= 0 && C.Entraineur != 65535
                            ? dynamic_cast<TEntraineur*>(Saison.Entraineurs().ChercheId(C.Entraineur))
                            : nullptr;

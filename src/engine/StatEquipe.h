@@ -159,6 +159,7 @@ struct TChampsClub {
     int Stade = 65535;
     int Entraineur = 65535;
     bool AvecFiche = false; // the team has a club record
+    bool operator==(const TChampsClub&) const = default;
 };
 // The record's values; without a record empty texts, budget "0" and the
 // first entries. A stadium or coach not set or no longer held selects none.
@@ -166,7 +167,11 @@ TChampsClub LitClub(const TSaison& Saison, uint16_t Equipe);
 // Writes the fields into the team's record, created with the next code when
 // it has none (a budget that is not a number stores 0). A stadium or coach
 // object naming none (65535, -1 or unknown) clears it; a coach set gets the
-// team as his club. The record written.
-TRensClub* EcritClub(TSaison& Saison, uint16_t Equipe, const TChampsClub& Champs);
+// team as his club. With Affiches (what the tab showed of the record), only
+// the fields that differ from it are written: the others keep what the
+// record holds, even what the tab cannot show (a stadium no longer held).
+// The record written.
+TRensClub* EcritClub(TSaison& Saison, uint16_t Equipe, const TChampsClub& Champs,
+                     const TChampsClub* Affiches = nullptr);
 
 } // namespace StatEquipe

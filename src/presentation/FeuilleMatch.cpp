@@ -16,6 +16,7 @@
 namespace {
 
 constexpr uint16_t Aucun = 65535;
+constexpr int TexteInconnu = 84;
 constexpr int TexteContreCamp = 225;
 constexpr int TexteMinuteHorsChamp = 3142;
 constexpr int TexteNoteHorsChamp = 3143;
@@ -199,9 +200,10 @@ void TFeuilleMatch::Modifie()
         OnModification();
 }
 
-void TFeuilleMatch::Edite(bool ecrite)
+void TFeuilleMatch::Edite(bool ecrite, bool lignes)
 {
-    EtatFeuilles().Modifie = true;
+    if (lignes)
+        EtatFeuilles().Modifie = true;
     Quittee = false;
     if (ecrite)
         Modifie();
@@ -1017,6 +1019,19 @@ TListeDonnees* TFeuillePasseurs::ListePasseurs() const
     return c ? c->GetPasseursJournee(c->NbJournee) : nullptr;
 }
 
+void TFeuillePasseurs::AjouteLue(int n, int id, uint16_t equipe)
+{
+    const TJoueur* j = ChercheJoueur(Saison, id, equipe);
+    TEtatCarton& t = Listes[n - 1].Ajoute(0, "", j);
+    // A player the registry lacks (an older or imported file) shows as
+    // unknown and keeps his id: the row is written back as it was read,
+    // until the user takes it off.
+    if (!j) {
+        t.Texte = Traduit(TexteInconnu);
+        t.Joueur = static_cast<uint16_t>(id);
+    }
+}
+
 void TFeuillePasseurs::AfficheMatch()
 {
     EtatFeuilles().Modifie = false;
@@ -1028,13 +1043,8 @@ void TFeuillePasseurs::AfficheMatch()
     if (const TListeDonnees* passes = ListePasseurs()) {
         const std::vector<TListeResultat> vues = passes->ResultatsEquipeParType(IdDomicile, IdExterieur, false, false);
         for (int cote = 0; cote < 2; ++cote)
-            for (int i = 0; i < vues[cote].Nombre(); ++i) {
-                const TDonneesEvt* e = vues[cote].Get(i);
-                const TJoueur* j = ChercheJoueur(Saison, e->GetJoueur(), GetIdEquipe(cote + 1));
-                TEtatCarton& t = Listes[cote].Ajoute(0, "", j);
-                if (!j)
-                    t.Joueur = static_cast<uint16_t>(e->GetJoueur());
-            }
+            for (int i = 0; i < vues[cote].Nombre(); ++i)
+                AjouteLue(cote + 1, vues[cote].Get(i)->GetJoueur(), GetIdEquipe(cote + 1));
     }
     if (const TListeDonnees* buts = ListeButs()) {
         for (int i = 0; i < buts->Nombre(); ++i) {
@@ -1044,10 +1054,7 @@ void TFeuillePasseurs::AfficheMatch()
             const int cote = e->GetEquipe() == IdDomicile ? 1 : e->GetEquipe() == IdExterieur ? 2 : 0;
             if (cote == 0)
                 continue;
-            const TJoueur* j = ChercheJoueur(Saison, e->GetJoueur(), e->GetEquipe());
-            TEtatCarton& t = Listes[cote + 1].Ajoute(0, "", j);
-            if (!j)
-                t.Joueur = static_cast<uint16_t>(e->GetJoueur());
+            AjouteLue(cote + 2, e->GetJoueur(), e->GetEquipe());
         }
     }
     for (TListeCartons& l : Listes)

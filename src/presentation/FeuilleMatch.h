@@ -217,8 +217,9 @@ protected:
     // the sheet has entries to write again (a commit made before no longer
     // stands for them, and a show must not read the match back over them)
     // and, when the value is one the season can take (Ecrite), the main
-    // window shows the season changed at once.
-    void Edite(bool ecrite = true);
+    // window shows the season changed at once. An edit beside the rows
+    // (not Lignes) leaves them to be written as the season holds them.
+    void Edite(bool ecrite = true, bool lignes = true);
     // After a change of a tag's text: packing, then an edit.
     void Change(int liste);
     // A value just typed: true when it is written (no refusal), else the
@@ -308,12 +309,14 @@ public:
     void SetCommentaire(const std::string& texte)
     {
         Commentaire = texte;
-        Edite();
+        Edite(true, false);
     }
     bool DoubleClicEquipe(int cote, uint16_t joueur, const std::string& nom);
 
 private:
     TListeDonnees* ListePasseurs() const;
+    // A row of list n for a stored event of player id.
+    void AjouteLue(int n, int id, uint16_t equipe);
 };
 
 // The largest minute the event word holds, and the largest match or referee rating.

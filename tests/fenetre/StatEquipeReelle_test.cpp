@@ -12,10 +12,12 @@
 #include "pages/vues/w_ClassJoueur.h"
 #include "pages/vues/w_StatEquipe.h"
 #include "platform/Imprimante.h"
+#include "support_ui/Molette.h"
 #include "support_ui/RenduPng.h"
 #include "support_ui/VerifieDessin.h"
 #include "support_ui/VerifieDisposition.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -101,6 +103,16 @@ TEST_P(StatEquipeReelle, LeRapportDesButeursLeChoixDEquipeEtChaqueOngletDeLAngle
         for (const std::string& d : testsupport::VerifiePapier(releve, page->TitreDocument()))
             ADD_FAILURE() << langue << " papier " << onglet << ": " << d;
     }
+
+    // A wheel notch over the stadium box, never entered, scrolls the club tab; leaving writes nothing.
+    page->AfficheOnglet(9);
+    ASSERT_TRUE(Attend([&] { return page->cb_Stade->isVisible(); }));
+    testsupport::TourneMolette(*page->cb_Stade);
+    EXPECT_EQ(page->cb_Stade->currentIndex(), 0);
+    EXPECT_LT(page->ClubContenu->y(), 0) << "the tab scrolls";
+    Photo(*Fenetre, "statequipe_club_molette");
+    ASSERT_NE(OuvrePage<Tf_Classement>(40), nullptr);
+    EXPECT_TRUE(EtatDocument().empty()) << EtatDocument();
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, StatEquipeReelle, ::testing::Values("fr", "en"));

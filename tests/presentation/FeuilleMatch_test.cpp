@@ -621,6 +621,9 @@ TEST_F(FeuilleMatchTest, AssistsAndMissedPenalties)
     TListeDonnees* buts = Champ->GetButeursJournee(1);
     buts->Ajoute(std::make_unique<TDonneesEvt>(11, 0, Evt::Penalty + 5));
     buts->Ajoute(std::make_unique<TDonneesEvt>(12, 0, Evt::PenaltyManque + Evt::Penalty));
+    // An assist of a player the season lacks shows unknown and is written back as it was.
+    const auto* c = static_cast<TDonneesChampionnatFootball*>(Champ);
+    c->GetPasseursJournee(1)->Ajoute(std::make_unique<TDonneesEvt>(99, 0, 0));
     auto f = Ouvre<TFeuillePasseurs>();
     ASSERT_EQ(f->GetListe(3)->Nombre(), 1) << "a missed penalty with other bits is not shown";
     f->DoubleClicEquipe(1, 11, "Martin");
@@ -630,8 +633,8 @@ TEST_F(FeuilleMatchTest, AssistsAndMissedPenalties)
     EXPECT_FALSE(f->AccepteDepot(4, 1, TSourceGlisse::Equipe(1, 12, "Petit")));
     f->Commentaire = "Match fermé";
     f->Enregistre(false);
-    const auto* c = static_cast<TDonneesChampionnatFootball*>(Champ);
-    EXPECT_EQ(Evenements(c->GetPasseursJournee(1)), (std::vector<TEvt>{{11, 0, 0}, {11, 0, 0}, {21, 1, 0}}));
+    EXPECT_EQ(Evenements(c->GetPasseursJournee(1)),
+              (std::vector<TEvt>{{99, 0, 0}, {11, 0, 0}, {11, 0, 0}, {21, 1, 0}}));
     EXPECT_EQ(Evenements(buts), (std::vector<TEvt>{{11, 0, 0x105}, {12, 0, 0x900}, {22, 1, 0x800}}));
     EXPECT_EQ(Champ->GetCommentaireMatch(1, 0, 1), "Match fermé");
 

@@ -1,6 +1,7 @@
 #include "pages/options/w_CreationCoupe.h"
 
 #include "controls/ImageFond.h"
+#include "controls/MoletteVisee.h"
 #include "pagebase/w_blasons.h"
 
 #include <QComboBox>
@@ -62,6 +63,7 @@ Tf_CreationCoupe::Tf_CreationCoupe(QWidget* parent) : TDialogue(parent)
     FondScroll1->setGeometry(8, 70, 434, 280);
     FLignes = new QWidget;
     FondScroll1->setWidget(FLignes);
+    MoletteAuxBoitesVisees(*FondScroll1);
 
     b_Valider = CreeBouton(this, TexteValider, "Valider");
     b_Valider->SetDefault(true);

@@ -2,6 +2,7 @@
 
 #include "base/ServiceMessage.h"
 #include "controls/ImageFond.h"
+#include "controls/MoletteVisee.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/DefType.h"
@@ -124,6 +125,7 @@ Tf_CreeBarrage::Tf_CreeBarrage(TSaison& saison, QWidget* parent) : TDialogue(par
     cb_Barrage->setGeometry(110, 8, 300, 22);
     fs_Divisions = new QScrollArea(this);
     fs_Divisions->setGeometry(8, 40, 514, 370);
+    MoletteAuxBoitesVisees(*fs_Divisions);
     b_Creation = CreeBouton(this, TexteCreation, "Création");
     b_Continuer = CreeBouton(this, TexteContinuer, "Continuer");
     b_Annuler = CreeBouton(this, TexteAnnuler, "Annuler");

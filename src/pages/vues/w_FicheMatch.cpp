@@ -9,6 +9,7 @@
 #include "controls/Editeur.h"
 #include "controls/HotLabel.h"
 #include "controls/ImageFond.h"
+#include "controls/MoletteVisee.h"
 #include "files/Stats.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
@@ -267,6 +268,7 @@ QVBoxLayout* PageDefilante(QWidget& Page)
     Contenu->setPalette(Palette);
     Contenu->setAutoFillBackground(true);
     Defile->setWidget(Contenu);
+    MoletteAuxBoitesVisees(*Defile);
     auto* Boite = new QVBoxLayout(&Page);
     Boite->setContentsMargins(0, 0, 0, 0);
     Boite->addWidget(Defile);

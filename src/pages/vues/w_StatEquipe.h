@@ -204,14 +204,18 @@ private:
     uint16_t IdEquipe() const;
     // The crest box follows the crest picture's proportions.
     void AjusteLogoClub();
-    // Whether the user changed a club field since the record was shown or written.
+    // The club fields as the tab shows them now.
+    StatEquipe::TChampsClub LitChampsClub() const;
+    // Whether a club field differs from what the record showed or was written with.
     bool ClubSaisi() const;
     void MarqueClubEcrit();
 
     int Equipe = -1;
     int Onglet = -1;
     bool AvecFicheClub = false;
-    bool ClubChoisi = false; // a stadium or coach chosen by the user, not yet written
+    // What the tab showed of the record when filled or last written: only
+    // what differs from it is the user's to write.
+    StatEquipe::TChampsClub ClubAffiche;
     bool SansLieu = false;
     int DispositionClub = -1; // 1 wide, 0 narrow
 };

@@ -5,6 +5,7 @@
 
 #include "controls/ComboBox.h"
 #include "controls/ImageFond.h"
+#include "controls/MoletteVisee.h"
 #include "files/Blasons.h"
 #include "model/ClubStade.h"
 #include "model/Personnels.h"
@@ -49,10 +50,11 @@ void RemplitListe(QComboBox& Boite, const std::vector<SE::TEntreeListe>& Entrees
     Boite.setCurrentIndex(Index > 0 || Objet == 65535 ? Index : -1);
 }
 
-// The object of the selected entry after the first, 65535 otherwise.
+// The object of the selected entry after the first, 65535 for the first, -1
+// with none selected (a record naming one the list lacks).
 int ObjetChoisi(const QComboBox& Boite)
 {
-    return Boite.currentIndex() > 0 ? Boite.currentData().toInt() : 65535;
+    return Boite.currentIndex() > 0 ? Boite.currentData().toInt() : Boite.currentIndex() == 0 ? 65535 : -1;
 }
 
 } // namespace
@@ -69,6 +71,7 @@ void Tf_StatEquipe::ConstruitClub()
     auto* Haut = new QGridLayout(ClubContenu);
     Defile->setWidget(ClubContenu);
     Cadre->addWidget(Defile);
+    MoletteAuxBoitesVisees(*Defile);
 
     ChampsClub = new QWidget(ClubContenu);
     auto* G = new QGridLayout(ChampsClub);
@@ -97,7 +100,6 @@ void Tf_StatEquipe::ConstruitClub()
         Boite->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         Boite->setMinimumWidth(LargeurMinListe);
         G->addWidget(Boite, Rang, 1);
-        connect(Boite, &QComboBox::activated, this, [this] { ClubChoisi = true; });
         Fiche = CreeBouton(ChampsClub, 1019, "Fiche");
         Fiche->setFixedSize(LargeurBoutonFiche, HauteurBouton);
         Cree = CreeBouton(ChampsClub, 900, "Créer");
@@ -135,6 +137,8 @@ void Tf_StatEquipe::ConstruitClub()
     Haut->addWidget(ChampsClub, 0, 0);
     DisposeClub(true);
     Onglets[8]->installEventFilter(this);
+    // Empty until a team is shown: nothing typed yet.
+    MarqueClubEcrit();
 }
 
 void Tf_StatEquipe::DisposeClub(bool Large)
@@ -193,35 +197,8 @@ void Tf_StatEquipe::RemplitInfoAdmin()
     MarqueClubEcrit();
 }
 
-bool Tf_StatEquipe::ClubSaisi() const
+SE::TChampsClub Tf_StatEquipe::LitChampsClub() const
 {
-    for (const QLineEdit* Champ :
-         {e_DateCreation, e_CouleurMaillot, e_CouleurRechange, e_siteInternet, e_Budget, e_President, e_Statut})
-        if (Champ->isModified())
-            return true;
-    return ClubChoisi || m_Palmares->document()->isModified() || m_Remarque->document()->isModified();
-}
-
-void Tf_StatEquipe::MarqueClubEcrit()
-{
-    for (QLineEdit* Champ :
-         {e_DateCreation, e_CouleurMaillot, e_CouleurRechange, e_siteInternet, e_Budget, e_President, e_Statut})
-        Champ->setModified(false);
-    m_Palmares->document()->setModified(false);
-    m_Remarque->document()->setModified(false);
-    ClubChoisi = false;
-}
-
-void Tf_StatEquipe::ValideSaisieEnCours()
-{
-    if (ClubSaisi())
-        bc_ModifierClick();
-}
-
-void Tf_StatEquipe::bc_ModifierClick()
-{
-    if (Saison == nullptr || IdEquipe() == 65535)
-        return;
     SE::TChampsClub C;
     C.Creation = e_DateCreation->text().toStdString();
     C.CouleurMaillot = e_CouleurMaillot->text().toStdString();
@@ -234,7 +211,30 @@ void Tf_StatEquipe::bc_ModifierClick()
     C.Remarque = m_Remarque->toPlainText().toStdString();
     C.Stade = ObjetChoisi(*cb_Stade);
     C.Entraineur = ObjetChoisi(*cb_Entraineur);
-    AvecFicheClub = SE::EcritClub(*Saison, IdEquipe(), C) != nullptr;
+    return C;
+}
+
+bool Tf_StatEquipe::ClubSaisi() const
+{
+    return !(LitChampsClub() == ClubAffiche);
+}
+
+void Tf_StatEquipe::MarqueClubEcrit()
+{
+    ClubAffiche = LitChampsClub();
+}
+
+void Tf_StatEquipe::ValideSaisieEnCours()
+{
+    if (ClubSaisi())
+        bc_ModifierClick();
+}
+
+void Tf_StatEquipe::bc_ModifierClick()
+{
+    if (Saison == nullptr || IdEquipe() == 65535)
+        return;
+    AvecFicheClub = SE::EcritClub(*Saison, IdEquipe(), LitChampsClub(), &ClubAffiche) != nullptr;
     MarqueClubEcrit();
     Modifie();
 }
@@ -263,7 +263,6 @@ void Tf_StatEquipe::bc_CreeStadeClick()
     Modifie();
     cb_Stade->addItem(QString::fromStdString(Stade->NomStade), Stade->Code);
     cb_Stade->setCurrentIndex(cb_Stade->count() - 1);
-    ClubChoisi = true;
 }
 
 void Tf_StatEquipe::b_FicheEntrClick()
@@ -290,7 +289,6 @@ void Tf_StatEquipe::b_CreeEntrClick()
     Modifie();
     cb_Entraineur->addItem(QString::fromStdString(Entraineur->GetNomComplet()), Entraineur->Numero);
     cb_Entraineur->setCurrentIndex(cb_Entraineur->count() - 1);
-    ClubChoisi = true;
 }
 
 void Tf_StatEquipe::bc_changeLogoClick()

@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ranges>
 
 namespace {
 
@@ -960,6 +961,7 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
     const int jour = Ou.Jour, match = Ou.Match, championnat = Ou.Championnat;
     const auto champ = [championnat](const TSaison& s) { return s.GetChampionnat(championnat); };
     int gallois = 0, arbitre = 0, stade = 0;
+    const int inconnu = 4000;
     // Another item of a box than the match's: its id.
     const auto Choisit = [](QComboBox& boite) {
         if (boite.count() == 0)
@@ -1040,14 +1042,24 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
          },
          [&](TFootForm& p) { return buteurs(p).Carton(2, 2)->Text() + "|" + buteurs(p).Minute(2, 2)->Text(); },
          [&](const TSaison& s) { EXPECT_FALSE(Tient(Evenements(s, true, 2), Rashford, 68)); }},
-        {"comment", 16,
-         [&](TFootForm& p) { dynamic_cast<Tf_Passeurs&>(p).m_Commentaire->setPlainText("Sous la pluie"); },
+        {"comment beside an assist of a player the registry lacks (an older file)", 16,
+         [&](TFootForm& p) {
+             auto* c = dynamic_cast<TDonneesChampionnatFootball*>(Fenetre->GetSaison()->GetChampionnat(championnat));
+             ASSERT_EQ(Fenetre->GetSaison()->Joueurs().ChercheId(inconnu), nullptr);
+             c->GetPasseursJournee(jour)->Ajoute(
+                 std::make_unique<TDonneesEvt>(inconnu, c->GetValeurMatch(jour, 4 * match - 3), 0));
+             dynamic_cast<Tf_Passeurs&>(p).AfficheMatch();
+             QTest::keyClicks(dynamic_cast<Tf_Passeurs&>(p).m_Commentaire, "Sous la pluie");
+         },
          [&](TFootForm& p) { return dynamic_cast<Tf_Passeurs&>(p).m_Commentaire->toPlainText().toStdString(); },
          [&](const TSaison& s) {
-             const TDonneesChampionnat* c = champ(s);
+             const auto* c = dynamic_cast<const TDonneesChampionnatFootball*>(champ(s));
              EXPECT_EQ(c->GetCommentaireMatch(jour, c->GetValeurMatch(jour, 4 * match - 3),
                                               c->GetValeurMatch(jour, 4 * match - 1)),
                        "Sous la pluie");
+             const TListeDonnees* passes = c->GetPasseursJournee(jour);
+             EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, passes->Nombre()),
+                                             [&](int i) { return passes->Get(i)->GetJoueur() == inconnu; }));
          }},
         {"line-up", 15,
          [&](TFootForm& p) {

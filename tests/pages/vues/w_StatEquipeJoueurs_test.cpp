@@ -317,11 +317,16 @@ TEST_F(StatEquipeClub, ClubTabSavesTheRecordAndOpensTheCards)
     testsupport::RendPng(*Fenetre, "StatEquipe-club");
 
     // Saved and opened again, the record holds the new values: the president
-    // typed without "Modifier" goes with the save.
+    // typed without "Modifier" goes with the save, alone: a stadium the
+    // season no longer holds, which the list cannot show, stays.
+    Saison.RensClubs().ChercheEquipe(S::Lyon)->CodeStade = 999;
+    Page->RemplitInfoAdmin();
+    ASSERT_EQ(Page->cb_Stade->currentIndex(), -1);
     Page->e_President->clear();
     QTest::keyClicks(Page->e_President, "Aulas");
     Fenetre->ExecuteCommande(7);
     EXPECT_EQ(CompteurModification, 0);
+    EXPECT_EQ(Saison.RensClubs().ChercheEquipe(S::Lyon)->CodeStade, 999);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
     const TRensClub* Relu = Fenetre->GetSaison()->RensClubs().ChercheEquipe(S::Lyon);
     ASSERT_NE(Relu, nullptr);
