@@ -236,9 +236,19 @@ TTracePeint* TReleveDessin::Note(const QPainter& p, const QRectF& boite, bool te
         Papier.push_back(std::move(t));
         return &Papier.back();
     }
+    if (p.device()->devType() == QInternal::Image) {
+        // What lies under a text is read before it is drawn, while the picture lives.
+        if (texte) {
+            const QRect b = p.worldTransform().mapRect(boite).toRect();
+            TTracePeint& t = Images.emplace_back();
+            t.Boite = b, t.Texte = true, t.Couleur = couleur, t.Libelle = libelle;
+            t.Sous = FondSous(*static_cast<const QImage*>(p.device()), b);
+        }
+        return nullptr;
+    }
     const auto* controle = dynamic_cast<const QWidget*>(p.device());
     if (controle == nullptr)
-        return nullptr; // a picture
+        return nullptr;
     TTracePeint t;
     t.Controle = controle;
     const QTransform& m = p.worldTransform();
@@ -260,7 +270,7 @@ void TReleveDessin::Fond(const QPainter& p, const QRectF& boite, const QColor& c
 void TReleveDessin::Page(const QPainter& p, int numero, const QSize& taille)
 {
     if (numero == 1)
-        Feuilles.clear(), Papier.clear();
+        Feuilles.clear(), Papier.clear(), Images.clear();
     Feuilles.push_back(taille);
     Resolution = p.device()->logicalDpiY();
 }
@@ -269,7 +279,7 @@ void TReleveDessin::Feuille(const QPaintDevice& appareil)
 {
     FFeuille = &appareil;
     Feuilles.assign(1, QSize(appareil.width(), appareil.height()));
-    Papier.clear();
+    Papier.clear(), Images.clear();
     Resolution = appareil.logicalDpiY();
 }
 
@@ -309,6 +319,16 @@ void TReleveDessin::Motif(const QPainter& p, const QImage& image, bool etire, QS
 double Contraste(const QColor& a, const QColor& b)
 {
     return Contraste(Luminance(a), Luminance(b));
+}
+
+std::vector<std::string> TextesIllisiblesSurImages(const TReleveDessin& releve)
+{
+    std::vector<std::string> defauts;
+    for (const TTracePeint& t : releve.Images)
+        if (t.Sous >= 0 && Contraste(Luminance(t.Couleur), t.Sous) < ContrasteMinimal)
+            defauts.push_back("texte d'image illisible: \"" + t.Libelle.toStdString() + "\" " + Rect(t.Boite) + " " +
+                              Couleur(t.Couleur) + " sur une luminance de " + std::to_string(t.Sous));
+    return defauts;
 }
 
 std::vector<std::string> VerifiePapier(const TReleveDessin& releve, const std::string& titre)
@@ -404,6 +424,8 @@ std::vector<std::string> VerifiePapier(const TReleveDessin& releve, const std::s
             }
         }
     }
+    for (const std::string& d : TextesIllisiblesSurImages(releve))
+        note(0, d.substr(0, d.find(':')), d.substr(d.find(':') + 2));
     std::vector<std::string> defauts;
     for (const std::string& quoi : ordre) {
         const auto& [premier, nombre] = groupes[quoi];

@@ -34,6 +34,8 @@ struct TTracePeint {
     bool Titre = false;
     bool Fond = false;
     QSize Image;
+    // On a picture: the luminance of what lay under the text as it was drawn.
+    double Sous = -1;
 };
 
 // While it lives, records what the controls paint on widgets, and in Papier
@@ -58,6 +60,8 @@ public:
 
     std::vector<TTracePeint> Traces;
     std::vector<TTracePeint> Papier;
+    // The texts painted on pictures (a chart saved, or printed from one).
+    std::vector<TTracePeint> Images;
     // The printable area of each printed page, and its resolution.
     std::vector<QSize> Feuilles;
     int Resolution = 0;
@@ -77,8 +81,12 @@ private:
 // row lower than it, a text or picture past the sheet, a text smaller than
 // the readable floor, a text with less than
 // 3:1 contrast against the fill under it (the paper where there is none), a
-// chart printed from a picture too small to be read. One line per kind of fault.
+// chart printed from a picture too small to be read, a text of such a picture
+// with less than 3:1 against its ground. One line per kind of fault.
 std::vector<std::string> VerifiePapier(const TReleveDessin& releve, const std::string& titre);
+
+// One line per text painted on a picture with less than 3:1 against its ground.
+std::vector<std::string> TextesIllisiblesSurImages(const TReleveDessin& releve);
 
 // Relative luminance contrast of two colours, from 1 (same) to 21 (black on white).
 double Contraste(const QColor& a, const QColor& b);
