@@ -54,9 +54,12 @@ void TGraphe::mouseReleaseEvent(QMouseEvent* Event)
 QImage TGraphe::Image(TColor Fond)
 {
     // The inks chosen for the screen's ground may vanish on the picture's:
-    // a dark ground lightens them, a light one darkens them.
+    // a dark ground lightens them, a light one darkens them, as far as small
+    // labels need.
+    constexpr double ContrasteLibelles = 4.5;
     const TModeleGraphe& M = Modele();
-    return Dessin(Fond, EncreLisible(M.GetCouleurContours(), Fond), EncreLisible(M.GetEcritureContours(), Fond));
+    return Dessin(Fond, EncreLisible(M.GetCouleurContours(), Fond, ContrasteLibelles),
+                  EncreLisible(M.GetEcritureContours(), Fond, ContrasteLibelles));
 }
 
 QImage TGraphe::Dessin(TColor Fond, TColor Contours, TColor Ecriture)
