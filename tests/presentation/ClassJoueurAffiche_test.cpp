@@ -478,9 +478,8 @@ TEST_F(AffichageJoueurs, AKeywordListCountsNoGridLineUnderItsRows)
     for (const bool page : {true, false}) {
         TClassJoueur::Affiche(s, G::Buteurs, 700, 300, page ? &Cote : nullptr, page ? &Bas : nullptr, Grille);
         EXPECT_EQ(Grille.GetRowCount() - 1, page ? 35 : 37);
-        // The referees above the 37th's ratio.
         TClassArbitre::Affiche(s, 1, 700, 300, page ? &Cote : nullptr, page ? &Bas : nullptr, Grille);
-        EXPECT_EQ(Grille.GetRowCount() - 1, page ? 34 : 36);
+        EXPECT_EQ(Grille.GetRowCount() - 1, page ? 34 : 36); // those above the last place's ratio
     }
 }
 

@@ -134,7 +134,7 @@ TEST_F(ExportsPages, ChaqueVueDesSaisonsLivreesSeTitreEtMontreSesImages)
                 ASSERT_EQ(Messages.Messages.size(), 1u);
                 EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3002, {html}));
                 // The charts' labels on the pictures' own ground.
-                EXPECT_EQ(Lignes(testsupport::TextesIllisiblesSurImages(images)), "");
+                EXPECT_EQ(Lignes(images.ImagesIllisibles), "");
                 // Proposed as a printout is: the page's own name, in the folder chosen last.
                 ASSERT_FALSE(Dialogues.DemandesEnregistrement.empty());
                 const fs::path propose = Dialogues.DemandesEnregistrement.back().NomFichier;

@@ -237,13 +237,14 @@ TTracePeint* TReleveDessin::Note(const QPainter& p, const QRectF& boite, bool te
         return &Papier.back();
     }
     if (p.device()->devType() == QInternal::Image) {
+        if (!texte)
+            return nullptr;
         // What lies under a text is read before it is drawn, while the picture lives.
-        if (texte) {
-            const QRect b = p.worldTransform().mapRect(boite).toRect();
-            TTracePeint& t = Images.emplace_back();
-            t.Boite = b, t.Texte = true, t.Couleur = couleur, t.Libelle = libelle;
-            t.Sous = FondSous(*static_cast<const QImage*>(p.device()), b);
-        }
+        const QRect b = p.worldTransform().mapRect(boite).toRect();
+        const double sous = FondSous(*static_cast<const QImage*>(p.device()), b);
+        TextesImages.push_back(libelle);
+        if (sous >= 0 && Contraste(Luminance(couleur), sous) < ContrasteMinimal)
+            ImagesIllisibles.push_back("\"" + libelle.toStdString() + "\" " + Rect(b) + " " + Couleur(couleur));
         return nullptr;
     }
     const auto* controle = dynamic_cast<const QWidget*>(p.device());
@@ -270,7 +271,7 @@ void TReleveDessin::Fond(const QPainter& p, const QRectF& boite, const QColor& c
 void TReleveDessin::Page(const QPainter& p, int numero, const QSize& taille)
 {
     if (numero == 1)
-        Feuilles.clear(), Papier.clear(), Images.clear();
+        Feuilles.clear(), Papier.clear(), TextesImages.clear(), ImagesIllisibles.clear();
     Feuilles.push_back(taille);
     Resolution = p.device()->logicalDpiY();
 }
@@ -279,7 +280,7 @@ void TReleveDessin::Feuille(const QPaintDevice& appareil)
 {
     FFeuille = &appareil;
     Feuilles.assign(1, QSize(appareil.width(), appareil.height()));
-    Papier.clear(), Images.clear();
+    Papier.clear(), TextesImages.clear(), ImagesIllisibles.clear();
     Resolution = appareil.logicalDpiY();
 }
 
@@ -319,16 +320,6 @@ void TReleveDessin::Motif(const QPainter& p, const QImage& image, bool etire, QS
 double Contraste(const QColor& a, const QColor& b)
 {
     return Contraste(Luminance(a), Luminance(b));
-}
-
-std::vector<std::string> TextesIllisiblesSurImages(const TReleveDessin& releve)
-{
-    std::vector<std::string> defauts;
-    for (const TTracePeint& t : releve.Images)
-        if (t.Sous >= 0 && Contraste(Luminance(t.Couleur), t.Sous) < ContrasteMinimal)
-            defauts.push_back("texte d'image illisible: \"" + t.Libelle.toStdString() + "\" " + Rect(t.Boite) + " " +
-                              Couleur(t.Couleur) + " sur une luminance de " + std::to_string(t.Sous));
-    return defauts;
 }
 
 std::vector<std::string> VerifiePapier(const TReleveDessin& releve, const std::string& titre)
@@ -424,8 +415,8 @@ std::vector<std::string> VerifiePapier(const TReleveDessin& releve, const std::s
             }
         }
     }
-    for (const std::string& d : TextesIllisiblesSurImages(releve))
-        note(0, d.substr(0, d.find(':')), d.substr(d.find(':') + 2));
+    for (const std::string& d : releve.ImagesIllisibles)
+        note(0, "texte d'image illisible", d);
     std::vector<std::string> defauts;
     for (const std::string& quoi : ordre) {
         const auto& [premier, nombre] = groupes[quoi];

@@ -34,8 +34,6 @@ struct TTracePeint {
     bool Titre = false;
     bool Fond = false;
     QSize Image;
-    // On a picture: the luminance of what lay under the text as it was drawn.
-    double Sous = -1;
 };
 
 // While it lives, records what the controls paint on widgets, and in Papier
@@ -60,8 +58,10 @@ public:
 
     std::vector<TTracePeint> Traces;
     std::vector<TTracePeint> Papier;
-    // The texts painted on pictures (a chart saved, or printed from one).
-    std::vector<TTracePeint> Images;
+    // The texts painted on pictures (a chart saved, or printed from one), and
+    // those with less than 3:1 against what lay under them.
+    std::vector<QString> TextesImages;
+    std::vector<std::string> ImagesIllisibles;
     // The printable area of each printed page, and its resolution.
     std::vector<QSize> Feuilles;
     int Resolution = 0;
@@ -84,9 +84,6 @@ private:
 // chart printed from a picture too small to be read, a text of such a picture
 // with less than 3:1 against its ground. One line per kind of fault.
 std::vector<std::string> VerifiePapier(const TReleveDessin& releve, const std::string& titre);
-
-// One line per text painted on a picture with less than 3:1 against its ground.
-std::vector<std::string> TextesIllisiblesSurImages(const TReleveDessin& releve);
 
 // Relative luminance contrast of two colours, from 1 (same) to 21 (black on white).
 double Contraste(const QColor& a, const QColor& b);

@@ -182,8 +182,8 @@ TEST_F(MotsClesComparaison, ChartIsSavedUnderTempWithASafeName)
     EXPECT_EQ(Lance("ComparaisonEquipe", {"Equipe=[Lyon,\"Nice\"]", "Type=point"}),
               "#comparaisonpoint.png#<img src=\"comparaisonpoint.png\">");
     // The teams' names, in curves of no colour given, on the dark ground.
-    EXPECT_TRUE(std::any_of(textes.Images.begin(), textes.Images.end(), [](auto& t) { return t.Libelle == "Lyon"; }));
-    EXPECT_TRUE(testsupport::TextesIllisiblesSurImages(textes).empty());
+    EXPECT_EQ(std::count(textes.TextesImages.begin(), textes.TextesImages.end(), "Lyon"), 1);
+    EXPECT_TRUE(textes.ImagesIllisibles.empty());
     const QImage image(QString::fromStdString((Temp / "comparaisonpoint.png").string()));
     EXPECT_EQ(image.width(), 400);
     EXPECT_EQ(image.height(), 400);
