@@ -1,5 +1,6 @@
 #include "controls/Graphe.h"
 
+#include "base/Contraste.h"
 #include "base/Utilities.h"
 #include "controls/CanevasQt.h"
 #include "platform/Couleurs.h"
@@ -52,11 +53,30 @@ void TGraphe::mouseReleaseEvent(QMouseEvent* Event)
 
 QImage TGraphe::Image(TColor Fond)
 {
+    // The inks chosen for the screen's ground may vanish on the picture's:
+    // a dark ground lightens them, a light one darkens them, as far as small
+    // labels need.
+    constexpr double ContrasteLibelles = 4.5;
+    const TModeleGraphe& M = Modele();
+    return Dessin(Fond, EncreLisible(M.GetCouleurContours(), Fond, ContrasteLibelles),
+                  EncreLisible(M.GetEcritureContours(), Fond, ContrasteLibelles));
+}
+
+QImage TGraphe::Dessin(TColor Fond, TColor Contours, TColor Ecriture)
+{
+    TModeleGraphe& M = Modele();
+    const TColor Ecran = M.GetCouleurContours(), EcritureEcran = M.GetEcritureContours();
+    M.SetCouleurContours(Contours);
+    M.SetEcritureContours(Ecriture);
     QImage Image(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
     Image.fill(VersQColor(Fond));
-    QPainter P(&Image);
-    TCanevasQt Canevas(P, font());
-    Modele().Dessine(Canevas);
+    {
+        QPainter P(&Image);
+        TCanevasQt Canevas(P, font());
+        M.Dessine(Canevas);
+    }
+    M.SetCouleurContours(Ecran);
+    M.SetEcritureContours(EcritureEcran);
     return Image;
 }
 
@@ -64,24 +84,18 @@ void TGraphe::Imprime(const QRect& R, QPainter& Painter)
 {
     if (width() <= 0 || height() <= 0)
         return;
-    TModeleGraphe& M = Modele();
-    TColor Contours = M.GetCouleurContours(), Ecriture = M.GetEcritureContours();
-    M.SetCouleurContours(0);
-    M.SetEcritureContours(0);
-    QImage Dessin = Image(0xFFFFFF);
-    M.SetCouleurContours(Contours);
-    M.SetEcritureContours(Ecriture);
+    const QImage Rendu = Dessin(0xFFFFFF, 0, 0);
     double Echelle = std::min(static_cast<double>(R.width()) / width(), static_cast<double>(R.height()) / height());
     int W = static_cast<int>(width() * Echelle), H = static_cast<int>(height() * Echelle);
     QRect Cible(R.left() + (R.width() - W) / 2, R.top() + (R.height() - H) / 2, W, H);
     Painter.save();
     if (TemoinDessin != nullptr) {
         Painter.translate(Cible.topLeft());
-        TemoinDessin->Motif(Painter, Dessin, true, Cible.size());
+        TemoinDessin->Motif(Painter, Rendu, true, Cible.size());
         Painter.translate(-Cible.topLeft());
     }
     Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    Painter.drawImage(Cible, Dessin);
+    Painter.drawImage(Cible, Rendu);
     Painter.restore();
 }
 

@@ -24,7 +24,8 @@ public:
 
     virtual TModeleGraphe& Modele() = 0;
 
-    // The chart drawn on a picture of the control's size filled with Fond.
+    // The chart drawn on a picture of the control's size filled with Fond, its
+    // axes and labels in inks that read on it.
     QImage Image(TColor Fond);
     // The chart in black, scaled to fit R (centred), on any painter.
     void Imprime(const QRect& R, QPainter& Painter);
@@ -37,6 +38,10 @@ public:
     std::function<void(QPainter& Painter)> OnPaint;
 
 protected:
+    // The chart on a picture filled with Fond, its axes in Contours and its
+    // labels in Ecriture for that drawing only.
+    QImage Dessin(TColor Fond, TColor Contours, TColor Ecriture);
+
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;

@@ -141,7 +141,9 @@ public:
     // fit `hauteur` in the grid (ties shown "-", the shared place kept as the
     // alternate text; the player id in hidden column 3), the others as a
     // running text in the report below the grid and then the one beside it,
-    // when both reports are given. `largeur` is the page's width.
+    // when both reports are given. `largeur` is the page's width. Rows of 18
+    // pixels fit the height, and their grid lines too when the reports are
+    // given (the page); without them (a keyword's table) there are none.
     static void Affiche(const TSaison& saison, int genre, int hauteur, int largeur, TModeleEditeur* editeurCote,
                         TModeleEditeur* editeurBas, TModeleGrille& grille);
     // One club's players for a kind, every one of them, without places.

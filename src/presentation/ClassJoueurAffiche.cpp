@@ -216,10 +216,12 @@ template <class Cle> int NombreAffiche(const std::vector<Cle>& cles, int limite,
     return affiches == 0 && sinonLimite ? limite : affiches;
 }
 
-// Each row takes its line under it too.
-int Limite(int hauteur)
+// The rows that fit `hauteur`. On the ranking page, the one caller that
+// gives the reports, each row draws its line under it too; a keyword's list,
+// written as a table, draws none and keeps the whole height for its rows.
+int Limite(int hauteur, const TModeleEditeur* rapport)
 {
-    return (hauteur - 15) / (HauteurLigne + 1) - 1;
+    return (hauteur - 15) / (rapport != nullptr ? HauteurLigne + 1 : HauteurLigne) - 1;
 }
 
 // The place cells: a key equal to the row above shows "-" and keeps the
@@ -473,7 +475,7 @@ void AfficheNotes(const TSaison& saison, int genre, int hauteur, int largeur, TM
     std::vector<double> cles;
     for (int i = 0; i < notes.Nombre(); ++i)
         cles.push_back(notes.Get(i)->Moyenne);
-    const int affiches = NombreAffiche(cles, Limite(hauteur), false, true);
+    const int affiches = NombreAffiche(cles, Limite(hauteur, cote), false, true);
     grille.SetRowCount(std::max(affiches + 1, 2));
     const int hauteurGrille = (HauteurLigne + 1) * (affiches + 1);
     grille.SetTailleControle(d.Largeur, hauteurGrille);
@@ -496,7 +498,7 @@ void AfficheNotes(const TSaison& saison, int genre, int hauteur, int largeur, TM
         entrees.push_back({n.Moyenne, j ? j->Nom : std::string(), true, equipe, NomEquipeRapport(saison, equipe),
                            equipe >= 0 && equipe == suivie, FormatReel(n.Moyenne, 2)});
     }
-    if (Limite(hauteur) < 1) {
+    if (Limite(hauteur, cote) < 1) {
         Cache(cote);
         Cache(bas);
     } else if (cote && bas) {
@@ -528,7 +530,7 @@ void TClassJoueur::Affiche(const TSaison& saison, int genre, int hauteur, int la
     std::vector<int> cles;
     for (int i = 0; i < liste.Nombre(); ++i)
         cles.push_back(Cle(genre, *liste.Get(i)));
-    const int limite = Limite(hauteur);
+    const int limite = Limite(hauteur, editeurCote);
     const int affiches = NombreAffiche(cles, limite, true, true);
     grille.SetRowCount(std::max(affiches + 1, 2));
     // The grid has no bar of its own: as high as its rows and their lines.
@@ -623,7 +625,7 @@ void TClassArbitre::Affiche(TSaison& saison, int genre, int hauteur, int largeur
     std::vector<int> cles;
     for (const TLigneArbitre& a : liste)
         cles.push_back(a.Ratio);
-    const int affiches = NombreAffiche(cles, Limite(hauteur), true, false);
+    const int affiches = NombreAffiche(cles, Limite(hauteur, editeurCote), true, false);
     grille.SetRowCount(affiches + 1);
     const int hauteurGrille = (affiches + 1) * 20 + 1;
     grille.SetTailleControle(d.Largeur, hauteurGrille);

@@ -626,13 +626,18 @@ void TModeleGraphBarre::Dessine(TCanevas& Canevas)
             Canevas.Ligne(X0 + Gauche, Y0 + Dir * Haut, X0 + Droite, Y0 + Dir * Haut);
             Canevas.Ligne(X0 + Droite, Y0 + Dir * Haut, X0 + Droite, Y0 + Dir * Base);
             if (Textin) {
-                TPolice Police = Canevas.GetPolice();
-                Police.Couleur = CouleurText;
-                Canevas.SetPolice(Police);
                 std::string Texte = std::to_string(Y);
+                const int Ht = Canevas.HauteurTexte(Texte);
+                // A bar lower than its value would show it half on the
+                // chart's ground in the bar's ink: it goes past the bar's end,
+                // in the labels' ink, which reads on that ground.
+                const bool Dedans = Haut - Base >= Ht;
+                TPolice Police = Canevas.GetPolice();
+                Police.Couleur = Dedans ? CouleurText : GetEcritureContours();
+                Canevas.SetPolice(Police);
                 int Largeur = GetNbPointX() > 0 ? D.Largeur / GetNbPointX() : 0;
                 int Xt = X0 + Gauche + (Largeur - Canevas.LargeurTexte(Texte)) / 2;
-                int Yt = Y0 + Dir * (Base + Haut) / 2 - Canevas.HauteurTexte(Texte) / 2;
+                int Yt = Dedans ? Y0 + Dir * (Base + Haut) / 2 - Ht / 2 : Y0 + Dir * Haut + (Dir < 0 ? -Ht - 1 : 1);
                 Canevas.Texte(Xt, Yt, Texte);
             }
             Total += Y;

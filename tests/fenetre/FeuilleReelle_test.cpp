@@ -132,7 +132,7 @@ TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtChaqueListeTientSe
     EXPECT_FALSE(EtatDocument().empty()) << "the season shows changed at once";
 
     Fenetre->showMinimized();
-    Attend([this] { return Fenetre->isMinimized(); });
+    ASSERT_TRUE(Attend([this] { return Fenetre->isMinimized(); })) << "not minimised: nothing to restore";
     Fenetre->showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre.get(), Delai));
     Active();

@@ -460,6 +460,29 @@ TEST_F(AffichageJoueurs, AnEmptyRefereeRankingSaysWhetherAnyRefereeIsGiven)
     EXPECT_EQ(Grille.GetTexte(1, 1), "Aucun");
 }
 
+// A keyword's table draws no line under its rows of 18 pixels: at height 700
+// it lists (700 - 15) div 18 - 1 = 37 places, where the page lists 35.
+TEST_F(AffichageJoueurs, AKeywordListCountsNoGridLineUnderItsRows)
+{
+    Saison s;
+    s.Champ->SetNbJour(40);
+    for (int i = 1; i <= 40; ++i) { // 40 scorers of one goal, 40 referees of ratios 100 to 4000
+        s.Joueur(100 + i, ("Nom" + std::to_string(i)).c_str(), "", Auxerre);
+        s.Buts(100 + i, Auxerre, 1);
+        s.Arbitres().Ajoute(std::make_unique<TPersonnelStat>("Arbitre" + std::to_string(i), "", 0, 10 + i));
+        s.Champ->AjouteMatch(i, Lyon, Auxerre, -1, 1, 0);
+        s.Champ->SetArbitre(i, 1, 1, 10 + i);
+        for (int c = 0; c < i; ++c)
+            s.Champ->GetCartonsJournee(i)->Ajoute(std::make_unique<TDonneesEvt>(100 + i, Auxerre, 10));
+    }
+    for (const bool page : {true, false}) {
+        TClassJoueur::Affiche(s, G::Buteurs, 700, 300, page ? &Cote : nullptr, page ? &Bas : nullptr, Grille);
+        EXPECT_EQ(Grille.GetRowCount() - 1, page ? 35 : 37);
+        TClassArbitre::Affiche(s, 1, 700, 300, page ? &Cote : nullptr, page ? &Bas : nullptr, Grille);
+        EXPECT_EQ(Grille.GetRowCount() - 1, page ? 34 : 36); // those above the last place's ratio
+    }
+}
+
 TEST(ClassArbitre, MergedFiguresKeepTheRatioOrder)
 {
     std::vector<TLigneArbitre> l;

@@ -129,9 +129,12 @@ TEST_F(ExportsPages, ChaqueVueDesSaisonsLivreesSeTitreEtMontreSesImages)
                 const std::string html = (sortie / ("vue " + std::to_string(vue.Code) + " #50%?é.html")).string();
                 Dialogues.RepondFichier(html);
                 Messages.Messages.clear();
+                testsupport::TReleveDessin images;
                 Fenetre->ExecuteCommande(Commande::ExportePageHtml, -1);
                 ASSERT_EQ(Messages.Messages.size(), 1u);
                 EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3002, {html}));
+                // The charts' labels on the pictures' own ground.
+                EXPECT_EQ(Lignes(images.ImagesIllisibles), "");
                 // Proposed as a printout is: the page's own name, in the folder chosen last.
                 ASSERT_FALSE(Dialogues.DemandesEnregistrement.empty());
                 const fs::path propose = Dialogues.DemandesEnregistrement.back().NomFichier;

@@ -236,9 +236,20 @@ TTracePeint* TReleveDessin::Note(const QPainter& p, const QRectF& boite, bool te
         Papier.push_back(std::move(t));
         return &Papier.back();
     }
+    if (p.device()->devType() == QInternal::Image) {
+        if (!texte)
+            return nullptr;
+        // What lies under a text is read before it is drawn, while the picture lives.
+        const QRect b = p.worldTransform().mapRect(boite).toRect();
+        const double sous = FondSous(*static_cast<const QImage*>(p.device()), b);
+        TextesImages.push_back(libelle);
+        if (sous >= 0 && Contraste(Luminance(couleur), sous) < ContrasteMinimal)
+            ImagesIllisibles.push_back("\"" + libelle.toStdString() + "\" " + Rect(b) + " " + Couleur(couleur));
+        return nullptr;
+    }
     const auto* controle = dynamic_cast<const QWidget*>(p.device());
     if (controle == nullptr)
-        return nullptr; // a picture
+        return nullptr;
     TTracePeint t;
     t.Controle = controle;
     const QTransform& m = p.worldTransform();
@@ -260,7 +271,7 @@ void TReleveDessin::Fond(const QPainter& p, const QRectF& boite, const QColor& c
 void TReleveDessin::Page(const QPainter& p, int numero, const QSize& taille)
 {
     if (numero == 1)
-        Feuilles.clear(), Papier.clear();
+        Feuilles.clear(), Papier.clear(), TextesImages.clear(), ImagesIllisibles.clear();
     Feuilles.push_back(taille);
     Resolution = p.device()->logicalDpiY();
 }
@@ -269,7 +280,7 @@ void TReleveDessin::Feuille(const QPaintDevice& appareil)
 {
     FFeuille = &appareil;
     Feuilles.assign(1, QSize(appareil.width(), appareil.height()));
-    Papier.clear();
+    Papier.clear(), TextesImages.clear(), ImagesIllisibles.clear();
     Resolution = appareil.logicalDpiY();
 }
 
@@ -404,6 +415,8 @@ std::vector<std::string> VerifiePapier(const TReleveDessin& releve, const std::s
             }
         }
     }
+    for (const std::string& d : releve.ImagesIllisibles)
+        note(0, "texte d'image illisible", d);
     std::vector<std::string> defauts;
     for (const std::string& quoi : ordre) {
         const auto& [premier, nombre] = groupes[quoi];

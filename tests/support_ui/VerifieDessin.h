@@ -58,6 +58,10 @@ public:
 
     std::vector<TTracePeint> Traces;
     std::vector<TTracePeint> Papier;
+    // The texts painted on pictures (a chart saved, or printed from one), and
+    // those with less than 3:1 against what lay under them.
+    std::vector<QString> TextesImages;
+    std::vector<std::string> ImagesIllisibles;
     // The printable area of each printed page, and its resolution.
     std::vector<QSize> Feuilles;
     int Resolution = 0;
@@ -77,7 +81,8 @@ private:
 // row lower than it, a text or picture past the sheet, a text smaller than
 // the readable floor, a text with less than
 // 3:1 contrast against the fill under it (the paper where there is none), a
-// chart printed from a picture too small to be read. One line per kind of fault.
+// chart printed from a picture too small to be read, a text of such a picture
+// with less than 3:1 against its ground. One line per kind of fault.
 std::vector<std::string> VerifiePapier(const TReleveDessin& releve, const std::string& titre);
 
 // Relative luminance contrast of two colours, from 1 (same) to 21 (black on white).

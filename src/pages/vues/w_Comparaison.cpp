@@ -1,5 +1,6 @@
 #include "pages/vues/w_Comparaison.h"
 
+#include "base/Contraste.h"
 #include "base/ServiceMessage.h"
 #include "base/Texte.h"
 #include "base/Utilities.h"
@@ -241,10 +242,11 @@ QImage Tf_Comparaison::ImageGraphe(TGraphLigne& Graphe, const TSaison& Saison, c
     for (int i = 0; i < TComparaison::NbEmplacements; ++i) {
         if (Equipes[i] == TComparaison::Libre || Equipes[i] >= Champ.GetNbEquipe())
             continue;
-        p.setPen(VersQColor(Couleurs[i]));
-        const std::string nom = Saison.GetNomEquipe(static_cast<uint16_t>(Champ.GetEquipe(Equipes[i])));
-        p.drawText(image.width() - 4 - p.fontMetrics().horizontalAdvance(QString::fromStdString(nom)), y + hauteur,
-                   QString::fromStdString(nom));
+        // Each name in its curve's colour, as far as it reads on the ground.
+        p.setPen(VersQColor(EncreLisible(Couleurs[i], Fond)));
+        const QString nom =
+            QString::fromStdString(Saison.GetNomEquipe(static_cast<uint16_t>(Champ.GetEquipe(Equipes[i]))));
+        DessineTexte(p, QRect(4, y, image.width() - 8, hauteur), Qt::AlignRight | Qt::AlignVCenter, nom);
         y += hauteur;
     }
     return image;

@@ -18,12 +18,14 @@
 #include "support/TestSupport.h"
 #include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
+#include "support_ui/VerifieDessin.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -176,8 +178,12 @@ protected:
 TEST_F(MotsClesComparaison, ChartIsSavedUnderTempWithASafeName)
 {
     fs::remove(Temp / "comparaisonpoint.png");
+    testsupport::TReleveDessin textes;
     EXPECT_EQ(Lance("ComparaisonEquipe", {"Equipe=[Lyon,\"Nice\"]", "Type=point"}),
               "#comparaisonpoint.png#<img src=\"comparaisonpoint.png\">");
+    // The teams' names, in curves of no colour given, on the dark ground.
+    EXPECT_EQ(std::count(textes.TextesImages.begin(), textes.TextesImages.end(), "Lyon"), 1);
+    EXPECT_TRUE(textes.ImagesIllisibles.empty());
     const QImage image(QString::fromStdString((Temp / "comparaisonpoint.png").string()));
     EXPECT_EQ(image.width(), 400);
     EXPECT_EQ(image.height(), 400);

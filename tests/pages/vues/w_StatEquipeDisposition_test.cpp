@@ -119,20 +119,25 @@ TEST_P(StatEquipeExpediee, LesScoresSeLisentEntiersEtALeurPlace)
     QApplication::processEvents();
     TGraphBarre& Scores = *Page->Graph4;
     const auto D = Scores.CalculDimensions();
+    int Jours = 0;
     for (const testsupport::TTracePeint& T : testsupport::ReleveDessin(Scores)) {
         const int Jour = T.Libelle.toInt();
         if (!T.Texte || T.Controle != &Scores || T.Boite.top() < Scores.GetY0() || Jour < 1)
             continue;
         const int Milieu = Scores.GetX0() + D.Largeur * (3 * Jour) / D.MaxXr;
         EXPECT_NEAR(T.Boite.center().x(), Milieu, 2) << Jour;
+        ++Jours;
     }
+    EXPECT_GT(Jours, 0) << "no day under the scores chart";
 
     Page->AfficheOnglet(1);
     QApplication::processEvents();
+    int Records = 0;
     for (const QLabel* Record : Page->LabelsRecord) {
         const QString Texte = Record->text();
         if (Texte.lastIndexOf(':') < 0)
             continue;
+        ++Records;
         const qsizetype Score = Texte.lastIndexOf(':') + 2; // its first figure
         qsizetype Debut = 0;
         for (const QString& L : Lignes(*Record)) {
@@ -140,6 +145,8 @@ TEST_P(StatEquipeExpediee, LesScoresSeLisentEntiersEtALeurPlace)
             Debut += L.size();
         }
     }
+    EXPECT_GT(Records, 0) << "no biggest score";
+    EXPECT_FALSE(Page->LignesMatch.empty());
     for (const THotLabel* L : Page->LignesMatch) {
         const QWidget* Contenu = L->parentWidget();
         const auto* Vue = qobject_cast<const QScrollArea*>(Contenu->parentWidget()->parentWidget());
