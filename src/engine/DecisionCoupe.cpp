@@ -417,10 +417,13 @@ bool ScoreExit(TDonneesChampionnat& c, const TContexteSaison& saison, int ligne,
     if (issue == TIssue::TirsAuBut) {
         if (l.TirsAuBut == 0 && demande && id1 >= 0 && id2 >= 0) {
             const int tirs = demande(e1, e2);
-            if (tirs > 0 && (tirs >> 16) != (tirs & 0xFFFF)) {
-                l.TirsAuBut = tirs;
-                l.Info = TexteTirsAuBut(tirs);
+            // A level knock-out tie is never kept without its winner.
+            if (tirs <= 0 || (tirs >> 16) == (tirs & 0xFFFF)) {
+                l.TirsAbandonnes = true;
+                return false;
             }
+            l.TirsAuBut = tirs;
+            l.Info = TexteTirsAuBut(tirs);
         }
         // No side goes through before the shoot-out is known.
         l.Qualifie = l.TirsAuBut == 0 ? 2 : ((l.TirsAuBut >> 16) > (l.TirsAuBut & 0xFFFF) ? 0 : 1);

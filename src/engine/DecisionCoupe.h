@@ -61,6 +61,9 @@ struct TLigneCoupe {
     int TirsAuBut = 0;            // (goals of team 1 << 16) + goals of team 2; 0 none
     std::string Info;             // text of the info label
     int Qualifie = 2;             // 0 team 1, 1 team 2, 2 none
+    // Out: the shoot-out was asked and closed without a result, so nothing
+    // was decided and the calendar was left alone.
+    bool TirsAbandonnes = false;
 };
 
 // Asks for the shoot-out of id1 - id2: (goals 1 << 16) + goals 2, or 0 when

@@ -92,7 +92,7 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
         return !refuse;
     };
     const bool calendrier = DecisionCoupe::ScoreExit(*c, *page.GetSaison(), ligne, l, demande, qualifieLigne, confirme);
-    if (refuse) {
+    if (refuse || l.TirsAbandonnes) {
         // Nothing of the decision: the row keeps its side and shoot-out too.
         RendScore(page, *r, decide);
         if (page.SurAffichage)

@@ -502,7 +502,9 @@ void TResultatsJournee::EnregistrerJournee()
 void TResultatsJournee::FinitSaisie()
 {
     // Only the edit holding the caret can have something not taken yet: its
-    // work is done as leaving it would do it.
+    // work is done as leaving it would do it, before any write of the rows.
+    if (Engagee)
+        return;
     if (DateJourEnCours)
         ValideDateJour(DatePicker);
     for (int i = 0; i < NbLignes(); ++i) {
@@ -515,13 +517,20 @@ void TResultatsJournee::FinitSaisie()
 
 void TResultatsJournee::ValideSaisieEnCours()
 {
-    if (!Engagee)
-        FinitSaisie();
+    FinitSaisie();
     if (Modifiee)
         EnregistrerJournee();
     // From here the season holds the rows: an edit left now (the progress
     // form or a question taking the focus) would change it behind the save.
     Engagee = true;
+}
+
+bool TResultatsJournee::SaisieEnCours() const
+{
+    if (Engagee)
+        return false;
+    return DateJourEnCours ||
+           std::any_of(Lignes.begin(), Lignes.end(), [](const auto& l) { return l->ScoreEnCours || l->DateEnCours; });
 }
 
 void TResultatsJournee::LacheSaison()
@@ -722,6 +731,7 @@ void TResultatsJournee::ChangeDateJour(TDateMatch date)
         Engagee = false;
     }
     if (ModeParDate && c && date != c->GetDateJournee(Jour)) {
+        FinitSaisie();
         EnregistrerJournee();
         const int jour = c->GetJournees().NumeroJourneeDate(date);
         // The current day is a byte.
@@ -739,6 +749,7 @@ void TResultatsJournee::ChangeJournee(int jour)
     TDonneesChampionnat* c = ChampionnatValide();
     if (!c || jour < 1 || jour > 255 || jour == c->NbJournee)
         return;
+    FinitSaisie();
     EnregistrerJournee();
     c->NbJournee = static_cast<uint8_t>(jour);
     if (!c->EstCoupe() && jour <= c->JourneeJouee)
@@ -981,12 +992,16 @@ void TResultatsJournee::MatchNormal(int ligne)
 
 void TResultatsJournee::Completer()
 {
+    // The rows written first are those Save would write: the entry under
+    // way decided, its questions asked.
+    FinitSaisie();
     if (SurCompletion)
         SurCompletion(false);
 }
 
 void TResultatsJournee::Verifier()
 {
+    FinitSaisie();
     if (SurVerification)
         SurVerification();
 }

@@ -79,6 +79,9 @@ public:
     // a date), then the rows are written when the user edited them. Leaving
     // an edit afterwards changes nothing until something is typed again.
     void ValideSaisieEnCours();
+    // The user has typed into a score or date edit, or moved the day date,
+    // and not left it yet: only he finishes that entry.
+    bool SaisieEnCours() const;
     // The season is about to be freed: nothing of the page reaches it again.
     void LacheSaison();
     // When the page goes: an edited day is written (and reordered when played);

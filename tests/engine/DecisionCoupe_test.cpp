@@ -107,7 +107,7 @@ TEST_F(Decision, TwoLegsLevelOnAggregateGoThroughOnAwayGoalsWithoutAShootOut)
 
     // Level on aggregate and on away goals: a shoot-out.
     t.Coupe.SupprimeMatch(3, TCoupeTest::Id(B), TCoupeTest::Id(C));
-    EXPECT_EQ(t.Saisit(2, 0, "2", "1").Qualifie, 2);
+    EXPECT_TRUE(t.Saisit(2, 0, "2", "1").TirsAbandonnes);
     EXPECT_EQ(t.NbDemandes, 1);
     EXPECT_TRUE(t.Journee(3).empty());
 }
@@ -159,7 +159,7 @@ TEST_F(Decision, LevelSingleMatchAsksForTheShootOutOnceAndItDecides)
     EXPECT_EQ(t.Journee(2), (Paires{{A, D}}));
 }
 
-TEST_F(Decision, ShootOutLeftUnansweredQualifiesNobodyAndClearsAStaleSide)
+TEST_F(Decision, ShootOutClosedWithoutAResultDecidesNothingAndKeepsTheStoredSide)
 {
     TCoupeTest t(4, {Tour(2, 2, 1), Tour(1, 1, 1)});
     t.Match(1, A, B, 2, 1), t.Match(1, C, D, 1, 0);
@@ -168,9 +168,9 @@ TEST_F(Decision, ShootOutLeftUnansweredQualifiesNobodyAndClearsAStaleSide)
 
     const TLigneCoupe l = t.Saisit(1, 0, "1", "1");
     EXPECT_EQ(t.NbDemandes, 1);
-    EXPECT_EQ(l.Qualifie, 2);
+    EXPECT_TRUE(l.TirsAbandonnes);
     EXPECT_EQ(l.TirsAuBut, 0);
-    EXPECT_EQ(t.Coupe.GetQualifie(1, TCoupeTest::Id(A), TCoupeTest::Id(B)), 2);
+    EXPECT_EQ(t.Coupe.GetQualifie(1, TCoupeTest::Id(A), TCoupeTest::Id(B)), 0);
     EXPECT_TRUE(t.Journee(2).empty());
 }
 

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int TexteTirsEgaux = 2362;
+constexpr int TexteTitreTirs = 3764;
+constexpr int TexteValider = 29;
 
 } // namespace
 
@@ -25,7 +27,7 @@ Tf_Penaltys::Tf_Penaltys(QWidget* parent) : TDialogue(parent)
     if (Dessin() != nullptr)
         Fond->SetModele(Dessin()->FondToutBleu);
 
-    Label1 = new QLabel("Résultats des pénaltys", this);
+    Label1 = new QLabel(QString::fromStdString(Traduit(TexteTitreTirs)), this);
     StyleTexteJaune(Label1);
     Label1->setGeometry(10, 8, 300, 18);
 
@@ -48,7 +50,7 @@ Tf_Penaltys::Tf_Penaltys(QWidget* parent) : TDialogue(parent)
             c->SetModele(Dessin()->BoutonCreuxBleu);
 
     bc_Valider = new TBoutonCopie(this);
-    bc_Valider->SetCaption("Valider");
+    bc_Valider->SetCaption(Traduit(TexteValider));
     bc_Valider->SetDefault(true);
     bc_Valider->setFont(Label1->font());
     if (Dessin() != nullptr)

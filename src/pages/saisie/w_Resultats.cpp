@@ -315,8 +315,20 @@ std::string Tf_Resultats::GetTitreJournee(const TSaison& saison)
 
 void Tf_Resultats::ValideSaisieEnCours()
 {
-    if (FJournee)
-        FJournee->ValideSaisieEnCours();
+    if (!FJournee)
+        return;
+    // What the picker shows is taken now, not when the progress form or a
+    // question takes the focus from it once the rows are written.
+    bde_DateJour->interpretText();
+    FJournee->ValideSaisieEnCours();
+}
+
+bool Tf_Resultats::SaisieEnCours() const
+{
+    // A day typed in the picker is not its date until it is read.
+    const bool dateTapee = bde_DateJour->hasFocus() &&
+                           bde_DateJour->text() != bde_DateJour->date().toString(bde_DateJour->displayFormat());
+    return FJournee && (dateTapee || FJournee->SaisieEnCours());
 }
 
 void Tf_Resultats::LacheSaison()

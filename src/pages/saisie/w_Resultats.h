@@ -65,6 +65,7 @@ public:
     void TrierMatchsSelonClassement();
     static std::string GetTitreJournee(const TSaison& saison);
     void ValideSaisieEnCours() override;
+    bool SaisieEnCours() const override;
     void LacheSaison() override;
 
     // The day printed, and written as a small HTML page.

@@ -10,6 +10,7 @@
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
 #include "pages/saisie/w_Penaltys.h"
+#include "platform/Imprimante.h"
 #include "support/SaisonExemple.h"
 #include "support/TestSupport.h"
 #include "support_ui/FenetreSurArchive.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -191,34 +193,52 @@ TEST_F(CoupePrincipale, TheShootOutIsAskedOnceThoughTheEditLosesTheFocusToIt)
 
 // Brest 2 - 0 Metz typed 2 - 19 so that Metz go through, by each road that
 // commits it: the row left by Tab, or the caret left in Metz's box when the
-// file is saved or closed. The decision is part of what is written, and the
-// box left afterwards (the progress form or the question taking the focus,
-// the page taken off screen and freed after its season) touches nothing.
-// With the final Lens - Brest played (2 - 1, an attendance on its sheet), the
-// user is asked before it goes: no keeps the final and gives the row its
-// score back, on the page and in the file; yes pairs Lens with Metz.
+// file is saved, closed or quit, at the auto-save tick (which asks nothing
+// and waits until the box is left), by the page's two buttons, another day,
+// another page, a printout or an HTML page. The decision is part of what is
+// written, and the box left afterwards (the progress form or the question
+// taking the focus, the page taken off screen and freed after its season)
+// touches nothing. With the final Lens - Brest played (2 - 1, an attendance
+// on its sheet), the user is asked before it goes: no or Escape keeps the
+// final and gives the row its score back, on the page and in the file; yes
+// pairs Lens with Metz. Typed 2 - 2, the shoot-out form closed keeps 2 - 0.
 TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinalGoesOnlyOnYes)
 {
     const std::string archive = testsupport::ReadWholeFile(Fichier);
     constexpr int Affluence = 41000;
+    enum : int { Tic = -1, Verification = -2, Completer = -3, AutreJour = -4 };
     struct TRoute {
         const char* Nom;
-        int Commande;
+        int Route;
         uint16_t Reponse;
         bool FinaleJouee;
         bool CaretLaisse = true;
+        bool TirsFermes = false;
     };
-    for (const TRoute& r : {TRoute{"save", Commande::Enregistrer, ReponseMessage::Ok, false},
-                            TRoute{"close, yes", Commande::Fermer, ReponseMessage::Oui, false},
-                            TRoute{"close, no", Commande::Fermer, ReponseMessage::Non, false},
-                            TRoute{"final, left by Tab, no", Commande::Enregistrer, ReponseMessage::Non, true, false},
-                            TRoute{"final, left by Tab, yes", Commande::Enregistrer, ReponseMessage::Oui, true, false},
-                            TRoute{"final, caret left, saved, no", Commande::Enregistrer, ReponseMessage::Non, true}}) {
+    constexpr uint16_t Oui = ReponseMessage::Oui, Non = ReponseMessage::Non, Echap = ReponseMessage::Annuler;
+    for (const TRoute& r :
+         {TRoute{"save", Commande::Enregistrer, Oui, false}, TRoute{"close, yes", Commande::Fermer, Oui, false},
+          TRoute{"close, no", Commande::Fermer, Non, false}, TRoute{"quit, yes", Commande::Quitter, Oui, false},
+          TRoute{"final, left by Tab, no", Commande::Enregistrer, Non, true, false},
+          TRoute{"final, left by Tab, yes", Commande::Enregistrer, Oui, true, false},
+          TRoute{"final, caret left, saved, no", Commande::Enregistrer, Non, true},
+          TRoute{"final, tick, then Tab, escape", Tic, Echap, true},
+          TRoute{"final, check, no", Verification, Non, true},
+          TRoute{"final, check, escape", Verification, Echap, true},
+          TRoute{"final, complete, no", Completer, Non, true}, TRoute{"final, complete, yes", Completer, Oui, true},
+          TRoute{"final, another day, no", AutreJour, Non, true},
+          TRoute{"final, another page, escape", Commande::ClassementGeneral, Echap, true},
+          TRoute{"final, print, no", Commande::Imprimer, Non, true},
+          TRoute{"final, HTML page, yes", Commande::ExportePageHtml, Oui, true},
+          TRoute{"level, saved, shoot-out closed", Commande::Enregistrer, Oui, false, true, true},
+          TRoute{"level, check, shoot-out closed", Verification, Oui, false, true, true},
+          TRoute{"level, tick, then Tab, shoot-out closed", Tic, Oui, false, true, true}}) {
         SCOPED_TRACE(r.Nom);
         testsupport::WriteWholeFile(Fichier, archive);
         Messages.Messages.clear();
-        Tf_Resultats* page = OuvreCoupe(r.CaretLaisse);
+        QPointer<Tf_Resultats> page = OuvreCoupe(r.CaretLaisse);
         ASSERT_NE(page, nullptr);
+        Dialogues.TitresFormes.clear(); // the opening choice of a window shown
         if (r.FinaleJouee) {
             TInfoComp* finale = Coupe().GetJournee(2)->GetMatchEquipes(Lens, Brest);
             ASSERT_NE(finale, nullptr);
@@ -227,24 +247,49 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
             finale->SetAffluence(Affluence);
             CompteurModification = 1; // as the file holding the played final would be
         }
-        Messages.Repond(r.Reponse);
+        if (r.FinaleJouee || r.Route == Commande::Fermer || r.Route == Commande::Quitter)
+            Messages.Repond(r.Reponse);
+        const char* metz = r.TirsFermes ? "2" : "19";
         if (r.CaretLaisse) {
-            TapeEtReste(page->Ligne(1).Score[1], "19");
+            TapeEtReste(page->Ligne(1).Score[1], metz);
         } else {
-            Saisit(*page, 1, "2", "19");
+            Saisit(*page, 1, "2", metz);
         }
-        Fenetre->ExecuteCommande(r.Commande);
-        const bool garde = r.FinaleJouee && r.Reponse == ReponseMessage::Non;
+        TImprimantePdf imprimante((Dossier / "journee.pdf").string());
+        Dialogues.RepondFichier((Dossier / "journee.html").string());
+        switch (r.Route) {
+        case Tic:
+            Fenetre->OnAutoSave();
+            EXPECT_TRUE(Messages.Messages.empty() && Dialogues.TitresFormes.empty());
+            EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == archive) << "nothing half typed is written";
+            EXPECT_EQ(page->Ligne(1).Score[1]->Text(), metz);
+            QTest::keyClick(page->Ligne(1).Score[1], Qt::Key_Tab);
+            Fenetre->OnAutoSave();
+            break;
+        case Verification:
+        case Completer:
+            (r.Route == Verification ? page->b_Verification : page->b_Completer)->Click();
+            break;
+        case AutreJour:
+            page->TrackBar1->setValue(2);
+            break;
+        default:
+            Fenetre->ExecuteCommande(r.Route, -1);
+        }
+        if (r.Route != Tic && r.Route != Commande::Fermer && r.Route != Commande::Quitter)
+            Fenetre->ExecuteCommande(Commande::Enregistrer);
+        const bool garde = (r.FinaleJouee && r.Reponse != Oui) || r.TirsFermes;
+        EXPECT_EQ(r.TirsFermes, Dialogues.TitresFormes.size() >= 1 && Dialogues.TitresFormes[0] == "Penalty");
         if (r.FinaleJouee) {
             ASSERT_FALSE(Messages.Messages.empty());
             EXPECT_EQ(Messages.Messages[0].Texte,
                       "Avec ce score, le calendrier perdrait Lens - Brest 2 - 1 et sa feuille "
                       "de match. Continuer ? Non garde le score précédent et le calendrier "
                       "tel qu'il est.");
-            if (garde) {
-                EXPECT_EQ(page->Ligne(1).Score[0]->Text(), "2");
-                EXPECT_EQ(page->Ligne(1).Score[1]->Text(), "0");
-            }
+        }
+        if (garde && Fenetre->GetPageCourante() == page && page->Journee()->GetJournee() == 1) {
+            EXPECT_EQ(page->Ligne(1).Score[0]->Text(), "2");
+            EXPECT_EQ(page->Ligne(1).Score[1]->Text(), "0");
         }
         // The page's deferred destruction, after the season it showed.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -253,7 +298,7 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
             EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()))
                 << "the season is what was written";
         }
-        if (r.Commande == Commande::Fermer && r.Reponse == ReponseMessage::Non) {
+        if (r.Route == Commande::Fermer && r.Reponse == Non) {
             EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == archive);
             continue;
         }

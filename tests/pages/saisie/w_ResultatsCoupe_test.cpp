@@ -93,6 +93,11 @@ TEST_F(PageResultatsCoupe, VerificationButtonShowsTheCheckWindow)
     testsupport::TDialoguesScriptes dialogues;
     std::size_t lignes = 0;
     std::string resume;
+    // The level score typed is decided first, as a save would decide it.
+    dialogues.Repond([](QDialog& d) {
+        static_cast<Tf_Penaltys&>(d).EditRond1->SetText("4");
+        static_cast<Tf_Penaltys&>(d).bc_Valider->Click();
+    });
     dialogues.Repond([&](QDialog& d) {
         auto& f = static_cast<Tf_Validation&>(d);
         lignes = f.Lignes().size();
@@ -100,7 +105,7 @@ TEST_F(PageResultatsCoupe, VerificationButtonShowsTheCheckWindow)
         f.BoutonCopie2->Click();
     });
     page->b_Verification->Click();
-    EXPECT_EQ(dialogues.TitresFormes, std::vector<std::string>{Traduit(869)});
+    EXPECT_EQ(dialogues.TitresFormes, (std::vector<std::string>{"Penalty", Traduit(869)}));
     // Attendance and line-ups are missing from the one match played.
     EXPECT_EQ(lignes, 2u);
     EXPECT_EQ(resume, "1 match vérifié");

@@ -12,6 +12,7 @@
 #include "pages/Pages.h"
 #include "support/MessagesScriptes.h"
 #include "support_ui/FaussePrincipale.h"
+#include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
 
 #include <QApplication>
@@ -334,4 +335,14 @@ TEST_F(PageResultats, DatesStillInTheirBoxAreTakenByTheCommitAndNotAgainWhenLeft
     page->DateMatchExit(1);
     EXPECT_EQ(principale.NbModifications, notices);
     EXPECT_EQ(c->GetDateJournee(1), EncodeDateMatch(3, 2, 2024));
+
+    // The picker's day retyped, the caret left in it.
+    ASSERT_TRUE(testsupport::MontreActive(principale.Fond));
+    page->bde_DateJour->setFocus();
+    page->bde_DateJour->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(page->bde_DateJour, "2");
+    EXPECT_TRUE(page->SaisieEnCours()) << "the auto-save waits";
+    page->ValideSaisieEnCours();
+    EXPECT_EQ(c->GetDateJournee(1), EncodeDateMatch(2, 2, 2024));
+    EXPECT_EQ(principale.NbModifications, notices + 1);
 }
