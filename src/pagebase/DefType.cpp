@@ -13,10 +13,12 @@
 #include "platform/Imprimante.h"
 #include "presentation/PageHtml.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <cstdio>
 #include <filesystem>
@@ -601,6 +603,12 @@ void IncrusteFiche(QWidget* Fiche, QWidget* Parent)
         new TSuiviPanneau(Fiche, Parent);
     Fiche->setGeometry(Parent->contentsRect());
     Fiche->show();
+}
+
+void MontreDepuisLeDebut(QAbstractScrollArea& Zone)
+{
+    for (QScrollBar* Barre : {Zone.horizontalScrollBar(), Zone.verticalScrollBar()})
+        Barre->setValue(Barre->minimum());
 }
 
 // ----------------------------------------------------------- Tf_ChoixEquipe

@@ -24,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -284,6 +283,7 @@ void Tf_Historique::AfficheTableau(TStat* Archive)
     FArchive = Archive;
     RemplitListeSaisons(cb_Saison, -1);
     RemplitTableau(0);
+    MontreDepuisLeDebut(*sg_recap);
     pc_Historique->setCurrentIndex(1);
 }
 
@@ -294,6 +294,7 @@ void Tf_Historique::AfficheClassement(TStat* Archive)
     rc_General->SetChecked(true);
     RemplitListeSaisons(cb_Saison2, -1);
     RemplitClassement(0);
+    MontreDepuisLeDebut(*sg_Classement);
     pc_Historique->setCurrentIndex(2);
 }
 
@@ -374,8 +375,7 @@ void Tf_Historique::AjusteSaisie()
         Disposition->invalidate();
         Disposition->activate();
     }
-    csg_Saisie->horizontalScrollBar()->setValue(0);
-    csg_Saisie->verticalScrollBar()->setValue(0);
+    MontreDepuisLeDebut(*csg_Saisie);
 }
 
 void Tf_Historique::csg_SaisieKeyPress(char32_t Caractere)
