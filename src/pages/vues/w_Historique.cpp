@@ -107,7 +107,7 @@ Tf_Historique::Tf_Historique(QWidget* parent) : TFootForm(parent)
     TexteClair(cc_Retour);
     Match->addWidget(cc_Retour, 4, 0, 1, 2);
     bc_Modifier = CreeBouton(ts_Match, TexteChercher, "Chercher");
-    bc_Modifier->setFixedSize(113, 28);
+    bc_Modifier->setFixedSize(113, bc_Modifier->sizeHint().height());
     bc_Modifier->OnClick = [this] { bc_ModifierClick(); };
     Match->addWidget(bc_Modifier, 5, 0);
     sg_Resultat = new TColorStringGrid(ts_Match);
@@ -215,7 +215,7 @@ Tf_Historique::Tf_Historique(QWidget* parent) : TFootForm(parent)
     bc_Ajouter = CreeBouton(ts_Saisie, TexteAjouter, "Ajouter");
     bc_Retirer = CreeBouton(ts_Saisie, TexteEffacer, "Effacer");
     for (TBoutonCopie* b : {bc_Enregistrer, bc_Ajouter, bc_Retirer}) {
-        b->setFixedSize(113, 28);
+        b->setFixedSize(113, b->sizeHint().height());
         Bas->addWidget(b);
     }
     Bas->addStretch(1);
