@@ -1307,6 +1307,18 @@ void TBoutonModele::Dessine(QPainter& canvas) const
     canvas.restore();
 }
 
+QSize TBoutonModele::sizeHint() const
+{
+    const TBoutonModele* source = FModele ? FModele.data() : this;
+    const QImage& image = source->FBitmapUp;
+    // The caption over the picture's middle band, clear of its rounded ends
+    // (a rim of four pixels a side without a picture) wherever the offset
+    // moves it.
+    const int bout = image.isNull() ? 4 : std::max(source->FMargeMotif.Left(), source->FMargeMotif.Right());
+    return {LargeurTextes(*this, {Caption()}) + 2 * (bout + std::abs(FDecalX)),
+            image.height() > 0 ? image.height() : 30};
+}
+
 void TBoutonModele::paintEvent(QPaintEvent*)
 {
     QPainter canvas(this);

@@ -434,6 +434,11 @@ public:
     // Any value the form wants carried with the button (the message box puts its results there).
     int Tag = 0;
 
+    // The picture's whole height (a picture without a band to stretch
+    // downwards is cut by a shorter button), and the caption's width between
+    // the picture's ends.
+    QSize sizeHint() const override;
+
     // Presses the button as a click would: the modal result, then OnClick.
     void Click();
     void Dessine(QPainter& canvas) const;

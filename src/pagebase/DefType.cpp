@@ -13,10 +13,12 @@
 #include "platform/Imprimante.h"
 #include "presentation/PageHtml.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <cstdio>
 #include <filesystem>
@@ -603,6 +605,12 @@ void IncrusteFiche(QWidget* Fiche, QWidget* Parent)
     Fiche->show();
 }
 
+void MontreDepuisLeDebut(QAbstractScrollArea& Zone)
+{
+    for (QScrollBar* Barre : {Zone.horizontalScrollBar(), Zone.verticalScrollBar()})
+        Barre->setValue(Barre->minimum());
+}
+
 // ----------------------------------------------------------- Tf_ChoixEquipe
 
 namespace {
@@ -659,10 +667,6 @@ void Tf_ChoixEquipe::Prepare(TSaison& Saison, const std::string& Titre, int Excl
         Cases[i]->setGeometry(i % 3 * pas + 10, i / 3 * PasLigne + 5, largeurCase, 17);
         Cases[i]->show();
     }
-    const int hauteur = (n - 1) / 3 * PasLigne + 60;
-    setFixedSize(largeur, hauteur);
-    Fond->setGeometry(0, 0, largeur, hauteur);
-
     QFont gras = BoutonValider->font();
     gras.setBold(true);
     BoutonValider->setFont(gras);
@@ -679,8 +683,15 @@ void Tf_ChoixEquipe::Prepare(TSaison& Saison, const std::string& Titre, int Excl
             MessageUtil(Traduit(TexteAucuneEquipe), BoutonsMessage::Ok);
     };
     BoutonValider->SetDefault(true);
-    const int largeurBouton = LargeurCadrePour(*BoutonValider, {BoutonValider->Caption()}, 80);
-    BoutonValider->setGeometry((largeur - largeurBouton) / 2 - 4, (n - 1) / 3 * PasLigne + 30, largeurBouton, 25);
+    // The button whole, its picture's two rims included: the dialog grows to
+    // hold it with a margin under it.
+    const QSize bouton = BoutonValider->sizeHint();
+    const int largeurBouton = std::max(80, bouton.width());
+    const int hautBouton = (n - 1) / 3 * PasLigne + 30;
+    const int hauteur = std::max((n - 1) / 3 * PasLigne + 60, hautBouton + bouton.height() + 5);
+    setFixedSize(largeur, hauteur);
+    Fond->setGeometry(0, 0, largeur, hauteur);
+    BoutonValider->setGeometry((largeur - largeurBouton) / 2 - 4, hautBouton, largeurBouton, bouton.height());
     BoutonValider->raise();
 }
 

@@ -24,6 +24,7 @@
 #include <typeindex>
 #include <vector>
 
+class QAbstractScrollArea;
 class QImage;
 
 class TBarreEtat;
@@ -377,6 +378,10 @@ template <class Forme, class E> bool ExecuteFiche(Forme& fiche, E* Forme::*entre
 
 // Makes a page a borderless child filling the panel, and shows it.
 void IncrusteFiche(QWidget* Fiche, QWidget* Parent);
+
+// Puts a scrolled area back at its top and left: a page kept for another view
+// does not open that view where the user had scrolled the former one.
+void MontreDepuisLeDebut(QAbstractScrollArea& Zone);
 
 // The team chooser, built at run time.
 class Tf_ChoixEquipe : public TDialogue {

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 enum : int {
@@ -70,7 +72,10 @@ TBoutonCopie* CreeBouton(QWidget* Parent, int Texte, const char* Defaut)
     if (Dessin() != nullptr)
         Bouton->SetModele(Dessin()->BoutonOrange);
     Bouton->SetCaption(TexteOuDefaut(Texte, Defaut));
-    Bouton->setFixedSize(120, 25);
+    // One width for a row of buttons, unless the caption asks for more; the
+    // picture's height, whose lower rim a shorter button would cut.
+    const QSize Taille = Bouton->sizeHint();
+    Bouton->setFixedSize(std::max(120, Taille.width()), Taille.height());
     return Bouton;
 }
 

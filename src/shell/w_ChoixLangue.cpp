@@ -68,7 +68,7 @@ Tf_ChoixLangue::Tf_ChoixLangue(QWidget* parent) : TDialogue(parent)
     if (Dessin() != nullptr)
         b_Valider->SetModele(Dessin()->BoutonOrange);
     b_Valider->SetCaption("OK");
-    b_Valider->setFixedSize(120, 25);
+    b_Valider->setFixedSize(120, b_Valider->sizeHint().height());
     b_Valider->SetDefault(true);
     b_Valider->OnClick = [this] { b_ValiderClick(); };
 

@@ -63,6 +63,8 @@ TEST_P(StatEquipeReelle, LeRapportDesButeursLeChoixDEquipeEtChaqueOngletDeLAngle
         auto* choix = qobject_cast<Tf_ChoixEquipe*>(&modal);
         ASSERT_NE(choix, nullptr) << modal.metaObject()->className();
         Photo(modal, "choixequipe");
+        for (const std::string& d : testsupport::VerifieDisposition(modal))
+            ADD_FAILURE() << GetParam() << " choix: " << d;
         TBoutonCopie& valider = *choix->BoutonValider;
         const int largeur = valider.width();
         const int bout = valider.Modele()->MargeMotif().Right();

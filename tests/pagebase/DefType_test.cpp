@@ -523,7 +523,8 @@ TEST_F(ChoixEquipe, DisposeUneCaseParEquipeTroisParLigne)
     Dialogues.Repond([&](QDialog& d) {
         auto& choix = dynamic_cast<Tf_ChoixEquipe&>(d);
         EXPECT_EQ(choix.windowTitle(), "Equipe 1");
-        EXPECT_EQ(choix.size(), QSize(480, 6 / 3 * 20 + 60));
+        const int hautBouton = choix.BoutonValider->sizeHint().height();
+        EXPECT_EQ(choix.size(), QSize(480, std::max(6 / 3 * 20 + 60, 6 / 3 * 20 + 30 + hautBouton + 5)));
         ASSERT_EQ(choix.Cases.size(), 7u);
         const char* noms[] = {"Lyon", "Nice", "Paris", "Lens", "Brest", "Metz", "Nantes"};
         for (int i = 0; i < 7; ++i) {
@@ -536,7 +537,7 @@ TEST_F(ChoixEquipe, DisposeUneCaseParEquipeTroisParLigne)
             EXPECT_EQ(c->isEnabled(), i != 3); // team 4 (1-based) is excluded
         }
         EXPECT_EQ(choix.BoutonValider->Caption(), "Valider");
-        EXPECT_EQ(choix.BoutonValider->geometry(), QRect(196, 6 / 3 * 20 + 30, 80, 25));
+        EXPECT_EQ(choix.BoutonValider->geometry(), QRect(196, 6 / 3 * 20 + 30, 80, hautBouton));
         // Ticking another box clears the first; OK returns it.
         QTest::mouseClick(choix.Cases[5], Qt::LeftButton);
         EXPECT_FALSE(choix.Cases[1]->Checked());

@@ -31,7 +31,9 @@
 #include "support_ui/VerifieDessin.h"
 #include "support_ui/VerifieDisposition.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -250,6 +252,9 @@ protected:
                           const TFootForm* page = nullptr)
     {
         for (const int code : codes) {
+            // A kept page is left scrolled to its end: the next view it shows opens at its top and left.
+            const TFootForm* avant = Fenetre->GetPageCourante();
+            Defile(avant);
             const bool vue = Fenetre->ExecuteCommande(code, -1);
             QApplication::processEvents();
             // A command without a view of its own, or a dialog, leaves the former one as it was.
@@ -262,11 +267,26 @@ protected:
             CodesVus.insert(code);
             const std::string ou = std::to_string(code) + suffixe;
             NoteVue(ou, *Fenetre, partie);
+            if (page == avant)
+                Defile(page, &ou);
             NoteBandes(ou);
             NoteRapports(ou);
             if (rend)
                 testsupport::RendPng(*Fenetre, "page_" + ou);
         }
+    }
+
+    // A page's scrolled areas taken to their end, or, with Ou, told where
+    // they are not at their top and left.
+    void Defile(const QWidget* page, const std::string* ou = nullptr)
+    {
+        for (QAbstractScrollArea* zone :
+             page != nullptr ? page->findChildren<QAbstractScrollArea*>() : QList<QAbstractScrollArea*>())
+            for (QScrollBar* barre : {zone->horizontalScrollBar(), zone->verticalScrollBar()})
+                if (zone->isVisible() && ou == nullptr)
+                    barre->setValue(barre->maximum());
+                else if (zone->isVisible() && barre->value() != barre->minimum())
+                    Note(*ou, testsupport::NomControle(*zone) + " ouvert défilé à " + std::to_string(barre->value()));
     }
 
     // The teams whose statistics are walked tab by tab, besides the one the

@@ -200,8 +200,18 @@ private:
             if (!b->text().isEmpty() && b->sizeHint().width() > b->width())
                 Defaut(w, "coupé: " + std::to_string(b->sizeHint().width()) + " > " + std::to_string(b->width()));
         } else if (const auto* b = qobject_cast<const TBoutonModele*>(&w)) {
-            // The skin's rim takes four pixels on each side.
-            VerifieLigne(w, QString::fromStdString(b->Caption()), b->rect().adjusted(4, 0, -4, 0));
+            // Both rims of its picture show: as high as a picture with no band to stretch
+            // downwards, the caption between its rounded ends (four pixels a side without one).
+            const TBoutonModele& s = b->Modele() != nullptr ? *b->Modele() : *b;
+            const TMarge& m = s.MargeMotif();
+            const bool image = !s.BitmapUp().isNull();
+            if (image && m.Top() + m.Bottom() == 0 && b->height() < s.BitmapUp().height())
+                Defaut(w, "rebord du bas coupé: hauteur " + std::to_string(b->height()));
+            const QRect milieu = b->rect().adjusted(image ? m.Left() : 4, 0, image ? -m.Right() : -4, 0);
+            const int largeur = mesure.horizontalAdvance(QString::fromStdString(b->Caption()));
+            if (const int x = (b->width() - largeur) / 2 + b->DecalX();
+                x < milieu.left() || x + largeur > milieu.right() + 1)
+                Coupe(w, largeur, milieu);
         } else if (const auto* c = qobject_cast<const TBoutonCoche*>(&w)) {
             // The box and the gap after it take 25 pixels.
             VerifieLigne(w, QString::fromStdString(c->Caption()), c->rect().adjusted(25, 0, 0, 0));

@@ -260,6 +260,8 @@ void Tf_Resultats::Initialiser(TSaison* saison)
     b_Completer->SetCaption(Traduit(740));
     b_Verification->SetCaption(Traduit(741));
     BoutonCopie1->SetCaption(Traduit(1201));
+    for (TBoutonCopie* b : {b_Completer, b_Verification, BoutonCopie1})
+        b->resize(std::max(150, b->sizeHint().width()), b->sizeHint().height());
     mi_AjoutEquipe->setText(QString::fromStdString(Traduit(897)));
     mi_Forfait->setText(QString::fromStdString(Traduit(929)));
     mi_TapisVert->setText(QString::fromStdString(Traduit(930)));

@@ -32,7 +32,7 @@ Tf_ChoixHistorique::Tf_ChoixHistorique(QWidget* parent) : TDialogue(parent)
     bc_Choisir->OnClick = [this] { bc_ChoisirClick(); };
     bc_Annuler = CreeBoutonAnnuler(this, TexteAnnuler, "Annuler");
     for (TBoutonCopie* b : {bc_Choisir, bc_Annuler})
-        b->setFixedSize(90, 25);
+        b->setFixedSize(90, b->sizeHint().height());
     bc_Choisir->move(8, 236);
     bc_Annuler->move(103, 236);
     Panel1 = new QWidget(this);
@@ -40,7 +40,7 @@ Tf_ChoixHistorique::Tf_ChoixHistorique(QWidget* parent) : TDialogue(parent)
     cb_Champ = new QComboBox(Panel1);
     cb_Champ->setGeometry(0, 0, 225, 24);
     bc_Ajouter = CreeBouton(Panel1, TexteAjouter, "Ajouter");
-    bc_Ajouter->setFixedSize(113, 25);
+    bc_Ajouter->setFixedSize(113, bc_Ajouter->sizeHint().height());
     bc_Ajouter->move(0, 32);
     bc_Ajouter->OnClick = [this] { bc_AjouterClick(); };
     Panel1->hide();

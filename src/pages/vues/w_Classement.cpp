@@ -443,7 +443,7 @@ Tf_Choixclass::Tf_Choixclass(TSaison* Saison, QWidget* parent) : TDialogue(paren
     BoutonCopie2->SetModalResult(ResultatModal::Annuler);
     BoutonCopie2->SetCancel(true);
     for (TBoutonCopie* Bouton : {BoutonCopie3, BoutonCopie4, BoutonCopie5, BoutonCopie6})
-        Bouton->setFixedSize(160, 25);
+        Bouton->setFixedSize(160, Bouton->sizeHint().height());
 
     auto* Grille = new QGridLayout(this);
     Grille->addWidget(Etiquette(this, TexteEffectuer, "Effectuer le classement"), 0, 0, 1, 4);

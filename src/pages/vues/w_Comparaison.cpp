@@ -150,6 +150,7 @@ void Tf_Comparaison::Afficher(int Mode)
 void Tf_Comparaison::SetMode(int Mode)
 {
     Tag = Mode;
+    MontreDepuisLeDebut(*sb_Comparaison);
     const bool graphe = Mode == 1 || Mode == 2;
     Graph1->setVisible(graphe && Championnat() != nullptr);
     sb_Comparaison->setVisible(!graphe && Championnat() != nullptr);

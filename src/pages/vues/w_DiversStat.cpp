@@ -129,8 +129,12 @@ Tf_DiversStat::Tf_DiversStat(QWidget* parent) : TFootForm(parent)
 
 Tf_DiversStat::~Tf_DiversStat() = default;
 
-void Tf_DiversStat::Montre(int Genre)
+void Tf_DiversStat::Montre(int Genre, bool Garde)
 {
+    if (!Garde) {
+        MontreDepuisLeDebut(*sb_Fond);
+        MontreDepuisLeDebut(*sg_Stats);
+    }
     FGenre = Genre;
     sb_Fond->setProperty("Tag", Genre);
     fc_Calendrier->setVisible(Genre == DiversStat::GenreCalendrier);
@@ -156,12 +160,13 @@ void Tf_DiversStat::ChoisitAujourdhui()
 void Tf_DiversStat::AfficherCalendrier()
 {
     ChoisitAujourdhui();
+    Montre(DiversStat::GenreCalendrier);
     MontreCalendrier();
 }
 
 void Tf_DiversStat::MontreCalendrier()
 {
-    Montre(DiversStat::GenreCalendrier);
+    Montre(DiversStat::GenreCalendrier, true);
     const QDate D = bc_Calendrier->selectedDate();
     if (Saison != nullptr)
         DiversStat::AfficherCalendrier(*sg_Stats, *Saison, EncodeDateMatch(D.day(), D.month(), D.year()),
@@ -248,9 +253,9 @@ void Tf_DiversStat::AfficherJourneeDetail(int Jour)
     Dispose();
 }
 
-template <class F> void Tf_DiversStat::AfficheEquipes(int Genre, F Remplit)
+template <class F> void Tf_DiversStat::AfficheEquipes(int Genre, F Remplit, bool Garde)
 {
-    Montre(Genre);
+    Montre(Genre, Garde);
     const TDonneesChampionnat* Champ = Saison != nullptr ? Saison->GetChampCourant() : nullptr;
     if (Champ != nullptr)
         Remplit(*Champ);
@@ -292,9 +297,12 @@ void Tf_DiversStat::Edit4Change()
     if (FGenre != DiversStat::GenrePlaceOccupee)
         return;
     const int Position = StrToIntDef(Trim(Edit4->text().toStdString()), 0);
-    AfficheEquipes(DiversStat::GenrePlaceOccupee, [this, Position](const TDonneesChampionnat& Champ) {
-        DiversStat::AfficherPlaceOccupee(*sg_Stats, *Saison, Champ, Position);
-    });
+    AfficheEquipes(
+        DiversStat::GenrePlaceOccupee,
+        [this, Position](const TDonneesChampionnat& Champ) {
+            DiversStat::AfficherPlaceOccupee(*sg_Stats, *Saison, Champ, Position);
+        },
+        true);
 }
 
 void Tf_DiversStat::UpDown3Click(int Sens)

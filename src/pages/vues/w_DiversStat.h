@@ -29,7 +29,7 @@ public:
 
     // The calendar of today's date.
     void AfficherCalendrier();
-    // The calendar of the date chosen in bc_Calendrier.
+    // The calendar of the date chosen in bc_Calendrier, scrolled as it was.
     void MontreCalendrier();
     void AfficherListeJoueurs();
     void AfficherListeMatchs();
@@ -101,10 +101,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The common frame of every view: the controls of the kind, no bars.
-    void Montre(int Genre);
+    // The common frame of every view: the controls of the kind, no bars; a
+    // new view opens at its top and left, the same view refilled (Garde: for
+    // another date or position) stays where the user scrolled it.
+    void Montre(int Genre, bool Garde = false);
     // A grid view of the current championship filled by Remplit.
-    template <class F> void AfficheEquipes(int Genre, F Remplit);
+    template <class F> void AfficheEquipes(int Genre, F Remplit, bool Garde = false);
     void UpDown3Click(int Sens);
     void ChoisitAujourdhui();
     // The line under the grid when the view came out empty (Stat: the count

@@ -24,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -108,7 +107,7 @@ Tf_Historique::Tf_Historique(QWidget* parent) : TFootForm(parent)
     TexteClair(cc_Retour);
     Match->addWidget(cc_Retour, 4, 0, 1, 2);
     bc_Modifier = CreeBouton(ts_Match, TexteChercher, "Chercher");
-    bc_Modifier->setFixedSize(113, 28);
+    bc_Modifier->setFixedSize(113, bc_Modifier->sizeHint().height());
     bc_Modifier->OnClick = [this] { bc_ModifierClick(); };
     Match->addWidget(bc_Modifier, 5, 0);
     sg_Resultat = new TColorStringGrid(ts_Match);
@@ -216,7 +215,7 @@ Tf_Historique::Tf_Historique(QWidget* parent) : TFootForm(parent)
     bc_Ajouter = CreeBouton(ts_Saisie, TexteAjouter, "Ajouter");
     bc_Retirer = CreeBouton(ts_Saisie, TexteEffacer, "Effacer");
     for (TBoutonCopie* b : {bc_Enregistrer, bc_Ajouter, bc_Retirer}) {
-        b->setFixedSize(113, 28);
+        b->setFixedSize(113, b->sizeHint().height());
         Bas->addWidget(b);
     }
     Bas->addStretch(1);
@@ -284,6 +283,7 @@ void Tf_Historique::AfficheTableau(TStat* Archive)
     FArchive = Archive;
     RemplitListeSaisons(cb_Saison, -1);
     RemplitTableau(0);
+    MontreDepuisLeDebut(*sg_recap);
     pc_Historique->setCurrentIndex(1);
 }
 
@@ -294,6 +294,7 @@ void Tf_Historique::AfficheClassement(TStat* Archive)
     rc_General->SetChecked(true);
     RemplitListeSaisons(cb_Saison2, -1);
     RemplitClassement(0);
+    MontreDepuisLeDebut(*sg_Classement);
     pc_Historique->setCurrentIndex(2);
 }
 
@@ -374,8 +375,7 @@ void Tf_Historique::AjusteSaisie()
         Disposition->invalidate();
         Disposition->activate();
     }
-    csg_Saisie->horizontalScrollBar()->setValue(0);
-    csg_Saisie->verticalScrollBar()->setValue(0);
+    MontreDepuisLeDebut(*csg_Saisie);
 }
 
 void Tf_Historique::csg_SaisieKeyPress(char32_t Caractere)

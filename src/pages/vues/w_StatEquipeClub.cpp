@@ -24,6 +24,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace SE = StatEquipe;
 
 // --- Club information -----------------------------------------------------------
@@ -36,9 +38,8 @@ constexpr int LargeurMinNotes = 240;
 // A few lines of each note show however low the window.
 constexpr int HauteurMinNote = 60;
 // The stadium and coach lists leave their buttons this much room at least.
-constexpr int LargeurMinListe = 100;
+constexpr int LargeurMinListe = 70;
 constexpr int LargeurBoutonFiche = 80;
-constexpr int HauteurBouton = 25;
 
 void RemplitListe(QComboBox& Boite, const std::vector<SE::TEntreeListe>& Entrees, int Objet)
 {
@@ -101,9 +102,11 @@ void Tf_StatEquipe::ConstruitClub()
         Boite->setMinimumWidth(LargeurMinListe);
         G->addWidget(Boite, Rang, 1);
         Fiche = CreeBouton(ChampsClub, 1019, "Fiche");
-        Fiche->setFixedSize(LargeurBoutonFiche, HauteurBouton);
         Cree = CreeBouton(ChampsClub, 900, "Créer");
-        Cree->setFixedSize(LargeurBoutonFiche, HauteurBouton);
+        // Narrower than the other buttons, as wide as the longer caption asks.
+        const int Largeur = std::max({LargeurBoutonFiche, Fiche->sizeHint().width(), Cree->sizeHint().width()});
+        for (TBoutonCopie* B : {Fiche, Cree})
+            B->setFixedSize(Largeur, B->sizeHint().height());
         G->addWidget(Fiche, Rang, 2);
         G->addWidget(Cree, Rang, 3);
     };
@@ -115,7 +118,8 @@ void Tf_StatEquipe::ConstruitClub()
     b_CreeEntr->OnClick = [this] { b_CreeEntrClick(); };
     bc_Modifier = CreeBouton(ChampsClub, 2661, "Modifier");
     bc_Modifier->OnClick = [this] { bc_ModifierClick(); };
-    G->addWidget(bc_Modifier, 9, 1, Qt::AlignLeft);
+    // Under the lists and their buttons: its width does not hold the lists wide.
+    G->addWidget(bc_Modifier, 9, 1, 1, 3, Qt::AlignLeft);
     G->setColumnStretch(1, 1);
     G->setRowStretch(10, 1);
 
