@@ -181,6 +181,8 @@ void TAffichage::keyPressEvent(QKeyEvent* event)
     }
     if (nombre.size() > FNbCase)
         nombre.erase(0, nombre.size() - FNbCase);
+    if (nombre != FNombre)
+        FSelection.Tape();
     ChangeNombre(nombre);
     update();
 }

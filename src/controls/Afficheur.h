@@ -29,6 +29,10 @@ public:
     std::string Chiffres() const;
     void Dessine(QPainter& canvas) const;
 
+    // Typed into since the user entered the display, not yet taken in.
+    bool SaisieEnCours() const { return FSelection.SaisieEnCours(); }
+    void FinSaisie() { FSelection.FinSaisie(); }
+
     std::function<void()> OnChange;
 
 protected:

@@ -756,13 +756,25 @@ void TEdition2::mouseDoubleClickEvent(QMouseEvent* event)
     }
 }
 
+void TEdition2::SelectionneTexte()
+{
+    if (!FTabStop)
+        return;
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    FSelection.Set(true);
+}
+
 void TEdition2::focusInEvent(QFocusEvent* event)
 {
     TFondCopie::focusInEvent(event);
     if (!FTabStop)
         return;
     FFocuse = true;
-    FSelection.Entree(*event, FAutoSelect);
+    if (!FSelection.Entree(*event, FAutoSelect)) {
+        update();
+        return;
+    }
     SetSelectionne(true);
     FCaret = static_cast<int>(LongueurCaracteres(FTexte));
     update();
@@ -776,7 +788,10 @@ void TEdition2::focusOutEvent(QFocusEvent* event)
     if (!FTabStop)
         return;
     FFocuse = false;
-    FSelection.Sortie(*event);
+    if (!FSelection.Sortie(*event)) {
+        update();
+        return;
+    }
     SetSelectionne(false);
     FCaret = static_cast<int>(LongueurCaracteres(FTexte));
     update();
@@ -836,6 +851,8 @@ void TEdition2::keyPressEvent(QKeyEvent* event)
                 AjouteCaractere(texte, c);
     }
     // Typing happens with the focus, even when a test sends the keys directly.
+    if (texte != FTexte)
+        FSelection.Tape();
     FEnFrappe = true;
     ChangeTexte(texte);
     FEnFrappe = false;

@@ -212,6 +212,12 @@ public:
     int Caret() const { return FCaret; }
     // The whole text is selected: the next key typed replaces it.
     bool TexteSelectionne() const { return FSelection.Active() && !FTexte.empty(); }
+    // The focus in the box with its whole text selected, so that the keys
+    // typed next replace it (a value refused).
+    void SelectionneTexte();
+    // Typed into since the user entered the box, not yet taken in.
+    bool SaisieEnCours() const { return FSelection.SaisieEnCours(); }
+    void FinSaisie() { FSelection.FinSaisie(); }
 
     // Called after something was dropped on the frame; nothing here.
     virtual void Change() {}

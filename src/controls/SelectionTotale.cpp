@@ -1,5 +1,8 @@
 #include "controls/SelectionTotale.h"
 
+#include "controls/Afficheur.h"
+#include "controls/ImageFond.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,19 +17,61 @@ void TSelectionTotale::Set(bool active)
     FBoite.update();
 }
 
-void TSelectionTotale::Entree(const QFocusEvent& event, bool toujours)
+namespace {
+
+// The focus moved with the window (another window or a form over it, a menu
+// open): the user neither left nor entered the box.
+bool AvecLaFenetre(const QFocusEvent& event)
 {
-    const Qt::FocusReason raison = event.reason();
-    if (toujours || raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
-        raison == Qt::ShortcutFocusReason)
-        Set(true);
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
 
-void TSelectionTotale::Sortie(const QFocusEvent& event)
+} // namespace
+
+bool TSelectionTotale::Entree(const QFocusEvent& event, bool toujours)
 {
-    // Kept while the window is away or a menu is open over it.
-    if (event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason)
-        Set(false);
+    const bool fenetre = AvecLaFenetre(event);
+    // Given back with the window, the box is as the user left it. Set on the
+    // box while the window was away, the focus comes as an entry, but the
+    // window's return selects nothing.
+    if (fenetre && FEntree)
+        return false;
+    FEntree = true;
+    FTape = false;
+    const Qt::FocusReason raison = event.reason();
+    if ((toujours && !fenetre) || raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
+        raison == Qt::ShortcutFocusReason)
+        Set(true);
+    return true;
+}
+
+bool TSelectionTotale::Sortie(const QFocusEvent& event)
+{
+    if (AvecLaFenetre(event))
+        return false;
+    FEntree = false;
+    FTape = false;
+    Set(false);
+    return true;
+}
+
+bool SaisieEnCoursDans(const QWidget& page)
+{
+    for (const TEdition2* b : page.findChildren<TEdition2*>())
+        if (b->SaisieEnCours() && b->isVisibleTo(&page))
+            return true;
+    for (const TAffichage* b : page.findChildren<TAffichage*>())
+        if (b->SaisieEnCours() && b->isVisibleTo(&page))
+            return true;
+    return false;
+}
+
+void FinSaisiesDans(const QWidget& page)
+{
+    for (TEdition2* b : page.findChildren<TEdition2*>())
+        b->FinSaisie();
+    for (TAffichage* b : page.findChildren<TAffichage*>())
+        b->FinSaisie();
 }
 
 void TSelectionTotale::Clic(const QMouseEvent& event)

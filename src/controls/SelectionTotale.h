@@ -7,11 +7,20 @@ class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
+// An entry under way in a box of Page (a box typed into and not left).
+bool SaisieEnCoursDans(const QWidget& page);
+// The page took in what its boxes hold: none of them is under way any more.
+void FinSaisiesDans(const QWidget& page);
+
 // The selection of the whole text of a small box typed into (the skinned
 // edit, the digit display), taken and dropped as in a line edit: Ctrl+A, a
 // double-click, a triple click and the focus coming by Tab select; a click on
 // the box being typed in, a caret move and the focus leaving drop it. While
 // it is on, the next key typed replaces the text.
+// It also keeps whether the user typed into the box since he entered it: an
+// entry under way, his to finish. The window losing and getting back the
+// focus (another window, a form or a message over it) neither leaves nor
+// enters the box: its selection and its entry stay as they were.
 class TSelectionTotale {
 public:
     explicit TSelectionTotale(QWidget& boite) : FBoite(boite) {}
@@ -20,9 +29,17 @@ public:
     // Repaints the box when the state changes.
     void Set(bool active);
 
-    // Any entry selects when Toujours is set (a box that selects on entry).
-    void Entree(const QFocusEvent& event, bool toujours);
-    void Sortie(const QFocusEvent& event);
+    // Any entry by the user selects when Toujours is set (a box that selects
+    // on entry). False when the focus only came back with the window.
+    bool Entree(const QFocusEvent& event, bool toujours);
+    // False when the focus only went away with the window.
+    bool Sortie(const QFocusEvent& event);
+    // A key of the user changed the text.
+    void Tape() { FTape = FEntree; }
+    // Typed into since entered, and not yet taken in.
+    bool SaisieEnCours() const { return FEntree && FTape; }
+    // What was typed has been taken in (a save, Enter).
+    void FinSaisie() { FTape = false; }
     // A press on the box that already has the focus.
     void Clic(const QMouseEvent& event);
     void DoubleClic(const QMouseEvent& event);
@@ -32,5 +49,7 @@ public:
 private:
     QWidget& FBoite;
     bool FActive = false;
+    bool FEntree = false; // between the user's entering and leaving the box
+    bool FTape = false;
     quint64 FInstantDoubleClic = 0; // a press soon after is a triple click
 };

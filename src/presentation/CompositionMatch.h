@@ -50,6 +50,9 @@ public:
     // minute the season keeps meanwhile named: false. A pair with both frames empty holds "0" whatever is typed.
     const std::string& GetMinute(int cote, int k) const;
     bool SetMinute(int cote, int k, const std::string& texte);
+    // Why pair k's minute is not written, and what the season keeps in its
+    // place; empty when it is written.
+    std::string RefusPaire(int cote, int k) const;
     std::vector<std::string> Refus() const override;
     // Some slot of either side holds a player, written to the season or not yet.
     bool UnJoueurPlace() const;
@@ -95,9 +98,6 @@ private:
     // Pair k has no player, not even one the season does not hold: its
     // minute is written as 0.
     bool PaireVide(int cote, int k) const;
-    // Why pair k's minute is not written, and what the season keeps in its
-    // place; empty when it is written.
-    std::string RefusPaire(int cote, int k) const;
 
     std::array<std::array<TPlace, NbPlaces>, 2> Places;
     std::array<std::array<std::string, 3>, 2> Minutes;

@@ -271,6 +271,10 @@ public:
     // the range named: false.
     bool SetNoteArbitre(const std::string& texte);
     bool SetNoteMatch(const std::string& texte);
+    // Why a rating is not written, and what the season keeps in its place;
+    // empty when it is written.
+    std::string RefusNoteArbitre() const;
+    std::string RefusNoteMatch() const;
     // A choice in the referee or stadium box, with the referee warning.
     void ChoisitArbitre(int index);
     void ChoisitStade(int index);
@@ -289,10 +293,6 @@ private:
     void ChargeCartons();
     // An edit of a value below the lists; Ecrite as for Edite.
     void ChangeValeur(bool ecrite);
-    // Why a rating is not written, and what the season keeps in its place;
-    // empty when it is written.
-    std::string RefusNoteArbitre() const;
-    std::string RefusNoteMatch() const;
     bool ArbitreAffiche() const { return ArbitreChoisi >= 0 && ArbitreChoisi < static_cast<int>(Arbitres.size()); }
 };
 

@@ -9,6 +9,7 @@
 #include "pagebase/Commande.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,6 +37,12 @@ void SetTexte(QLineEdit* edit, const std::string& texte)
 {
     const QSignalBlocker bloque(edit);
     edit->setText(QString::fromStdString(texte));
+}
+
+void SelectionneNote(QLineEdit* note)
+{
+    note->setFocus(Qt::OtherFocusReason);
+    note->selectAll();
 }
 
 } // namespace
@@ -86,13 +93,15 @@ Tf_Buteurs::Tf_Buteurs(QWidget* parent) : Tf_InfoMatchCadre(parent)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
     }
     connect(e_NoteArbitre, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!FEnAffichage)
-            Buteurs()->SetNoteArbitre(t.toStdString());
+        if (!FEnAffichage && !Buteurs()->SetNoteArbitre(t.toStdString()))
+            SelectionneNote(e_NoteArbitre);
     });
     connect(e_NoteMatch, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!FEnAffichage)
-            Buteurs()->SetNoteMatch(t.toStdString());
+        if (!FEnAffichage && !Buteurs()->SetNoteMatch(t.toStdString()))
+            SelectionneNote(e_NoteMatch);
     });
+    for (QLineEdit* e : {e_NoteArbitre, e_NoteMatch})
+        e->installEventFilter(this);
 
     connect(pm_TypeBut, &QMenu::aboutToShow, this, [this] { pm_TypeButPopup(); });
     connect(mi_Penalty, &QAction::triggered, this, [this] { mi_PenaltyClick(1); });
@@ -191,6 +200,41 @@ void Tf_Buteurs::fc_InfoMatchResize()
     Label5->move(e_NoteArbitre->geometry().right() + 14, y2 + 4);
     e_NoteMatch->move(Label5->geometry().right() + 8, y2);
     PlaceCartons();
+}
+
+void Tf_Buteurs::ValideSaisieEnCours()
+{
+    Tf_InfoMatchCadre::ValideSaisieEnCours();
+    for (QLineEdit* e : {e_NoteArbitre, e_NoteMatch})
+        e->setModified(false);
+}
+
+bool Tf_Buteurs::SaisieEnCours() const
+{
+    return Tf_InfoMatchCadre::SaisieEnCours() || e_NoteArbitre->isModified() || e_NoteMatch->isModified();
+}
+
+bool Tf_Buteurs::eventFilter(QObject* objet, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason raison = static_cast<QFocusEvent*>(event)->reason();
+        auto* note = qobject_cast<QLineEdit*>(objet);
+        if (note && raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+            note->setModified(false);
+    }
+    return Tf_InfoMatchCadre::eventFilter(objet, event);
+}
+
+bool Tf_Buteurs::MontreRefus()
+{
+    if (Tf_InfoMatchCadre::MontreRefus())
+        return true;
+    for (QLineEdit* note : {e_NoteArbitre, e_NoteMatch})
+        if (!(note == e_NoteArbitre ? Buteurs()->RefusNoteArbitre() : Buteurs()->RefusNoteMatch()).empty()) {
+            SelectionneNote(note);
+            return true;
+        }
+    return false;
 }
 
 // ---------------------------------------------------------------- handlers

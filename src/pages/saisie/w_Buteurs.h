@@ -22,6 +22,8 @@ public:
     bool ExporteHtml(const std::string& NomFichier) override;
     bool ExportableHtml() const override { return false; }
     void fc_InfoMatchResize() override;
+    void ValideSaisieEnCours() override;
+    bool SaisieEnCours() const override;
 
     TFeuilleButeurs* Buteurs() const { return static_cast<TFeuilleButeurs*>(Feuille()); }
 
@@ -54,7 +56,10 @@ public:
 
 protected:
     void MontreFeuille() override;
+    bool MontreRefus() override;
     void ListeDblClick(int cote) override { LB1DblClick(cote); }
+    // A rating typed into stays under way until its box is left.
+    bool eventFilter(QObject* objet, QEvent* event) override;
 };
 
 // Command 14, for the main window; its parameter, when not 0, is day shl 8 + match.

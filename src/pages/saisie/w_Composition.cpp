@@ -136,7 +136,8 @@ void Tf_Composition::CreeControles()
             minute->OnChange = [this, cote, k, minute] {
                 if (FEnAffichage)
                     return;
-                Composition()->SetMinute(cote, k + 1, minute->Text());
+                if (!Composition()->SetMinute(cote, k + 1, minute->Text()))
+                    minute->SelectionneTexte();
                 // Both frames of the pair empty: the minute is 0.
                 if (Composition()->GetMinute(cote, k + 1) != minute->Text()) {
                     FEnAffichage = true;
@@ -199,6 +200,17 @@ void Tf_Composition::MontreFeuille()
             FBoites[cote - 1][10 + 2 * k - 1]->SetText(f.GetMinute(cote, k));
     }
     FEnAffichage = false;
+}
+
+bool Tf_Composition::MontreRefus()
+{
+    for (int cote = 1; cote <= 2; ++cote)
+        for (int k = 1; k <= 3; ++k)
+            if (!Composition()->RefusPaire(cote, k).empty()) {
+                FBoites[cote - 1][10 + 2 * k - 1]->SelectionneTexte();
+                return true;
+            }
+    return false;
 }
 
 // ---------------------------------------------------------------- drags
@@ -286,6 +298,7 @@ void Tf_Composition::NumeroCompoKeyPressEntree(int cote, int s)
     TEditRond* b = Boite(cote, s);
     if (!b || b->Text().empty())
         return;
+    b->FinSaisie();
     Composition()->ValideNumeroEntree(cote, s, b->Text());
     // On to the next starter's box; the last keeps the focus.
     if (s < 11)

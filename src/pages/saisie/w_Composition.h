@@ -49,6 +49,7 @@ public:
 
 protected:
     void MontreFeuille() override;
+    bool MontreRefus() override;
     void ListeDblClick(int cote) override { ListeDblClickEquipe(cote); }
     bool ListeAccepte(int cote, QObject* source) override;
     bool ListeDepot(int cote, QObject* source) override;

@@ -3,6 +3,7 @@
 #include "base/oTraducteur.h"
 #include "controls/Dessin.h"
 #include "controls/RemplitListeJoueurs.h"
+#include "controls/SelectionTotale.h"
 #include "model/Championnat.h"
 #include "model/Joueurs.h"
 #include "model/SaisonFoot.h"
@@ -166,11 +167,31 @@ void Tf_InfoMatchCadre::ValideSaisieEnCours()
 {
     if (FFeuille)
         FFeuille->ValideSaisieEnCours();
+    FinSaisiesDans(*this);
+}
+
+bool Tf_InfoMatchCadre::SaisieEnCours() const
+{
+    return SaisieEnCoursDans(*this);
 }
 
 bool Tf_InfoMatchCadre::PeutEtreQuittee()
 {
-    return !FFeuille || FFeuille->PeutQuitterMatch();
+    if (!FFeuille || FFeuille->PeutQuitterMatch())
+        return true;
+    MontreRefus();
+    return false;
+}
+
+bool Tf_InfoMatchCadre::MontreRefus()
+{
+    for (int l = 1; FFeuille && l <= static_cast<int>(FMinutes.size()); ++l)
+        for (int i = 0; i < static_cast<int>(FMinutes[l - 1].size()); ++i)
+            if (TEditRond* minute = Minute(l, i); minute && !FFeuille->RefusLigne(l, i).empty()) {
+                minute->SelectionneTexte();
+                return true;
+            }
+    return false;
 }
 
 std::string Tf_InfoMatchCadre::SaisieRefusee() const
@@ -335,8 +356,8 @@ void Tf_InfoMatchCadre::ConstruitCartons()
                 minute->SetText(etat.Minute);
                 const int l = k + 1;
                 minute->OnChange = [this, l, i, minute] {
-                    if (!FEnAffichage)
-                        FFeuille->SetMinute(l, i, minute->Text());
+                    if (!FEnAffichage && !FFeuille->SetMinute(l, i, minute->Text()))
+                        minute->SelectionneTexte();
                 };
             }
             FMinutes[k].push_back(minute);
@@ -422,8 +443,12 @@ void Tf_InfoMatchCadre::MenuGenre(TCarton* carton, QPoint global)
 
 void Tf_InfoMatchCadre::UpDown1Click(int sens)
 {
-    if (FFeuille)
-        FFeuille->ChangeMatch(sens);
+    if (!FFeuille)
+        return;
+    // A refused value keeps the sheet on its match.
+    FFeuille->ChangeMatch(sens);
+    if (!FFeuille->SaisieRefusee().empty())
+        MontreRefus();
 }
 
 void Tf_InfoMatchCadre::pm_ListeMatchPopup()
@@ -443,12 +468,16 @@ void Tf_InfoMatchCadre::MenuMatchClick(QAction* action)
         return;
     if (action != mi_ChangeJournee) {
         FFeuille->ChoisitMatch(action->data().toInt());
+        if (!FFeuille->SaisieRefusee().empty())
+            MontreRefus();
         return;
     }
     // The shown match is written before the chooser runs; a value refused
     // there keeps the page on it.
-    if (!FFeuille->PeutQuitterMatch())
+    if (!FFeuille->PeutQuitterMatch()) {
+        MontreRefus();
         return;
+    }
     FFeuille->Enregistre(true);
     Tf_ChoixJournee choix(this);
     choix.Saison = Saison;

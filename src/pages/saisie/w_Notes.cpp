@@ -1,6 +1,7 @@
 #include "pages/saisie/w_Notes.h"
 
 #include "controls/Dessin.h"
+#include "controls/SelectionTotale.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
@@ -119,6 +120,12 @@ void Tf_Notes::ValideSaisieEnCours()
 {
     if (FNotes)
         FNotes->ValideSaisieEnCours();
+    FinSaisiesDans(*this);
+}
+
+bool Tf_Notes::SaisieEnCours() const
+{
+    return SaisieEnCoursDans(*this);
 }
 
 void Tf_Notes::UpDown1Click(int sens)

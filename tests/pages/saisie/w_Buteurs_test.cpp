@@ -794,6 +794,8 @@ TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
     TapeParDessus(boites[1], TSelection::CtrlA, "50", "135");
     ASSERT_EQ(Messages.Messages.size(), 1u);
     EXPECT_NE(Messages.Messages[0].Texte.find("Minute 135"), std::string::npos) << Messages.Messages[0].Texte;
+    QTest::keyClicks(QApplication::focusWidget(), "49");
+    EXPECT_EQ(boites[1].Texte(), "49") << "the refused minute is not typed over";
 }
 
 // A shirt number typed with the caret left in its box: the save's commit
@@ -960,7 +962,7 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
     const auto buteurs = [](TFootForm& p) -> Tf_Buteurs& { return dynamic_cast<Tf_Buteurs&>(p); };
     const int jour = Ou.Jour, match = Ou.Match, championnat = Ou.Championnat;
     const auto champ = [championnat](const TSaison& s) { return s.GetChampionnat(championnat); };
-    int gallois = 0, arbitre = 0, stade = 0;
+    int gallois = 0, arbitre = 0, stade = 0, numeroDix = 0;
     const int inconnu = 4000;
     // Another item of a box than the match's: its id.
     const auto Choisit = [](QComboBox& boite) {
@@ -1021,6 +1023,19 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
          },
          [&](TFootForm& p) { return buteurs(p).AffichageScore->Nombre(); },
          [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetAffluence(jour, match), 54321); }},
+        {"attendance typed across an auto-save tick", 14,
+         [&](TFootForm& p) {
+             TAffichage* affluence = buteurs(p).AffichageScore;
+             ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
+             affluence->setFocus();
+             QTest::keyClick(affluence, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(affluence, "123");
+             Fenetre->OnAutoSave();
+             EXPECT_EQ(champ(*Relue())->GetAffluence(jour, match), 54321) << "a half-typed number saved";
+             QTest::keyClicks(affluence, "45");
+         },
+         [&](TFootForm& p) { return buteurs(p).AffichageScore->Nombre(); },
+         [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetAffluence(jour, match), 12345); }},
         {"referee", 14, [&](TFootForm& p) { arbitre = Choisit(*buteurs(p).cb_Arbitre); },
          [&](TFootForm& p) { return buteurs(p).cb_Arbitre->currentText().toStdString(); },
          [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetArbitrePrincipal(jour, match), arbitre); }},
@@ -1074,6 +1089,31 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
              const TDonneesChampionnat* c = champ(s);
              EXPECT_NE(gallois, 0);
              EXPECT_EQ(c->GetCompoMatch(jour, c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - 3)), 1), gallois);
+         }},
+        {"shirt number typed across an auto-save tick", 15,
+         [&](TFootForm& p) {
+             auto& compo = dynamic_cast<Tf_Composition&>(p);
+             // England's first two players, on the bench, wear 1 and 10.
+             const TListeJoueur* equipe = compo.Composition()->GetEquipe(2);
+             Fenetre->GetSaison()->Joueurs().ChercheId(equipe->Get(0)->GetNumero())->Maillot = 1;
+             numeroDix = equipe->Get(1)->GetNumero();
+             Fenetre->GetSaison()->Joueurs().ChercheId(numeroDix)->Maillot = 10;
+             ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
+             compo.Boite(2, 2)->setFocus();
+             QTest::keyClick(compo.Boite(2, 2), Qt::Key_Backtab, Qt::ShiftModifier);
+             TEditRond* boite = compo.Boite(2, 1);
+             ASSERT_TRUE(boite->hasFocus());
+             QTest::keyClicks(boite, "1");
+             Fenetre->OnAutoSave();
+             EXPECT_TRUE(compo.Cadre(2, 1)->Text().empty()) << "the tick placed the player wearing 1";
+             QTest::keyClicks(boite, "0");
+             EXPECT_EQ(boite->Text(), "10");
+             QTest::keyClick(boite, Qt::Key_Tab);
+         },
+         [&](TFootForm& p) { return dynamic_cast<Tf_Composition&>(p).Cadre(2, 1)->Text(); },
+         [&](const TSaison& s) {
+             const TDonneesChampionnat* c = champ(s);
+             EXPECT_EQ(c->GetCompoMatch(jour, c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - 1)), 1), numeroDix);
          }},
         {"player rating", 18, [&](TFootForm& p) { QTest::keyClicks(dynamic_cast<Tf_Notes&>(p).Note(1, 1), "8"); },
          [&](TFootForm& p) { return dynamic_cast<Tf_Notes&>(p).Note(1, 1)->Text(); },
