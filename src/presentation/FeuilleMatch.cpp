@@ -77,11 +77,17 @@ bool RemplaceEvenements(TListeDonnees* liste, const TGardeEvt& duMatch, const st
     return true;
 }
 
-// A minute typed on a row without a player, waiting for one. A row read for
-// a player the season lacks keeps his id: its minute is the stored one.
+// A minute typed on a row without a player, waiting for one.
 bool MinuteEnAttente(const TEtatCarton& t)
 {
     return t.Vide() && t.Joueur == 0 && t.AvecMinute && LitEntierBorne(t.Minute, MinuteMax) != 0;
+}
+
+// A tag's text: the player's name and the label of the goal kind.
+std::string TexteCarton(const std::string& nom, int genre)
+{
+    const std::string libelle = LibelleGenre(genre);
+    return nom.empty() || libelle.empty() ? nom : nom + " " + libelle;
 }
 
 // The rating the season keeps while the one typed is refused.
@@ -143,16 +149,13 @@ TEtatCarton& TListeCartons::Ajoute(int genre, const std::string& minute, const T
     TEtatCarton c;
     const int ligne = Nombre() + 1;
     if (joueur) {
-        c.Texte = joueur->Nom;
+        c.Texte = TexteCarton(joueur->Nom, genre);
         c.Joueur = static_cast<uint16_t>(joueur->Numero);
     }
     uint32_t drapeaux = 0;
     if (genre != 0) {
         c.MenuGenre = true;
         drapeaux = DrapeauGenre(genre);
-        const std::string libelle = LibelleGenre(genre);
-        if (!c.Texte.empty() && !libelle.empty())
-            c.Texte += " " + libelle;
     }
     c.Tag = (static_cast<uint32_t>(ligne) << 16) + drapeaux + static_cast<uint32_t>(Colonne);
     c.AvecMinute = AvecMinute;
@@ -446,6 +449,21 @@ TEtatCarton* TFeuilleMatch::GetCarton(int liste, int ligne)
     return l ? l->Get(ligne) : nullptr;
 }
 
+TEtatCarton& TFeuilleMatch::AjouteLue(int liste, const TDonneesEvt& e, uint16_t equipe, int genre)
+{
+    const TJoueur* j = ChercheJoueur(Saison, e.GetJoueur(), equipe);
+    TEtatCarton& t = Listes[liste - 1].Ajoute(genre, std::to_string(e.GetMinute()), j);
+    // A player the registry lacks (an older or imported file) shows as
+    // unknown and keeps his id: the row is written back as it was read,
+    // until the user takes it off.
+    if (!j) {
+        t.Texte = TexteCarton(Traduit(TexteInconnu), genre);
+        t.Joueur = static_cast<uint16_t>(e.GetJoueur());
+    }
+    t.Lu = e;
+    return t;
+}
+
 void TFeuilleMatch::Change(int liste)
 {
     if (TListeCartons* l = GetListe(liste))
@@ -693,20 +711,13 @@ void TFeuilleButeurs::ChargeButs()
         // More events than goals: the excess goes at the next write.
         if (vues[cote].Nombre() > score)
             EtatFeuilles().Modifie = true;
-        TListeCartons& l = Listes[cote];
         const uint16_t equipe = GetIdEquipe(cote + 1);
         const uint16_t adverse = GetIdEquipe(2 - cote);
         for (int i = 0; i < score && i < 255; ++i) {
-            if (const TDonneesEvt* e = vues[cote].Get(i)) {
-                const bool contreCamp = (e->GetMot() & Evt::ContreCamp) != 0;
-                const TJoueur* j = ChercheJoueur(Saison, e->GetJoueur(), contreCamp ? adverse : equipe);
-                TEtatCarton& t = l.Ajoute(e->GetGenre(), std::to_string(e->GetMinute()), j);
-                if (!j)
-                    t.Joueur = static_cast<uint16_t>(e->GetJoueur());
-                t.Lu = *e;
-            } else {
-                l.Ajoute(3, "0", nullptr);
-            }
+            if (const TDonneesEvt* e = vues[cote].Get(i))
+                AjouteLue(cote + 1, *e, (e->GetMot() & Evt::ContreCamp) ? adverse : equipe, e->GetGenre());
+            else
+                Listes[cote].Ajoute(3, "0", nullptr);
         }
     }
 }
@@ -717,16 +728,9 @@ void TFeuilleButeurs::ChargeCartons()
         const std::vector<TListeResultat> vues = cartons->ResultatsEquipeParType(IdDomicile, IdExterieur, true, false);
         // Views 0-1 yellow cards, 2-3 red ones; lists 3-4 and 5-6.
         for (int v = 0; v < 4; ++v) {
-            TListeCartons& l = Listes[2 + v];
-            const uint16_t equipe = GetIdEquipe(l.Colonne);
-            for (int i = 0; i < vues[v].Nombre(); ++i) {
-                const TDonneesEvt* e = vues[v].Get(i);
-                const TJoueur* j = ChercheJoueur(Saison, e->GetJoueur(), equipe);
-                TEtatCarton& t = l.Ajoute(0, std::to_string(e->GetMinute()), j);
-                if (!j)
-                    t.Joueur = static_cast<uint16_t>(e->GetJoueur());
-                t.Lu = *e;
-            }
+            const uint16_t equipe = GetIdEquipe(Listes[2 + v].Colonne);
+            for (int i = 0; i < vues[v].Nombre(); ++i)
+                AjouteLue(3 + v, *vues[v].Get(i), equipe);
         }
     }
     for (int n = 3; n <= 6; ++n)
@@ -854,9 +858,10 @@ void TFeuilleButeurs::ChoisitGenre(int liste, int ligne, int genre)
         t->Tag |= GenreCarton::Penalty;
     else if (genre == 2)
         t->Tag |= GenreCarton::CoupFranc;
-    if (const TJoueur* j = ChercheJoueur(Saison, t->Joueur, 65535)) {
-        const std::string libelle = genre == 1 || genre == 2 ? LibelleGenre(genre) : std::string();
-        t->Texte = libelle.empty() ? j->Nom : j->Nom + " " + libelle;
+    // An empty row stays empty: its id 0 names no player.
+    if (!t->Vide()) {
+        const TJoueur* j = ChercheJoueur(Saison, t->Joueur, 65535);
+        t->Texte = TexteCarton(j ? j->Nom : Traduit(TexteInconnu), genre == 1 || genre == 2 ? genre : 0);
     }
     // A kind on a row whose minute is refused is not written either.
     Edite(RefusLigne(liste, ligne).empty());
@@ -1019,19 +1024,6 @@ TListeDonnees* TFeuillePasseurs::ListePasseurs() const
     return c ? c->GetPasseursJournee(c->NbJournee) : nullptr;
 }
 
-void TFeuillePasseurs::AjouteLue(int n, int id, uint16_t equipe)
-{
-    const TJoueur* j = ChercheJoueur(Saison, id, equipe);
-    TEtatCarton& t = Listes[n - 1].Ajoute(0, "", j);
-    // A player the registry lacks (an older or imported file) shows as
-    // unknown and keeps his id: the row is written back as it was read,
-    // until the user takes it off.
-    if (!j) {
-        t.Texte = Traduit(TexteInconnu);
-        t.Joueur = static_cast<uint16_t>(id);
-    }
-}
-
 void TFeuillePasseurs::AfficheMatch()
 {
     EtatFeuilles().Modifie = false;
@@ -1044,7 +1036,7 @@ void TFeuillePasseurs::AfficheMatch()
         const std::vector<TListeResultat> vues = passes->ResultatsEquipeParType(IdDomicile, IdExterieur, false, false);
         for (int cote = 0; cote < 2; ++cote)
             for (int i = 0; i < vues[cote].Nombre(); ++i)
-                AjouteLue(cote + 1, vues[cote].Get(i)->GetJoueur(), GetIdEquipe(cote + 1));
+                AjouteLue(cote + 1, *vues[cote].Get(i), GetIdEquipe(cote + 1));
     }
     if (const TListeDonnees* buts = ListeButs()) {
         for (int i = 0; i < buts->Nombre(); ++i) {
@@ -1054,7 +1046,7 @@ void TFeuillePasseurs::AfficheMatch()
             const int cote = e->GetEquipe() == IdDomicile ? 1 : e->GetEquipe() == IdExterieur ? 2 : 0;
             if (cote == 0)
                 continue;
-            AjouteLue(cote + 2, e->GetJoueur(), e->GetEquipe());
+            AjouteLue(cote + 2, *e, e->GetEquipe());
         }
     }
     for (TListeCartons& l : Listes)

@@ -220,6 +220,9 @@ protected:
     // window shows the season changed at once. An edit beside the rows
     // (not Lignes) leaves them to be written as the season holds them.
     void Edite(bool ecrite = true, bool lignes = true);
+    // Appends to a list the row of an event the season holds, its player
+    // looked up in team Equipe; Genre as for TListeCartons::Ajoute.
+    TEtatCarton& AjouteLue(int liste, const TDonneesEvt& e, uint16_t equipe, int genre = 0);
     // After a change of a tag's text: packing, then an edit.
     void Change(int liste);
     // A value just typed: true when it is written (no refusal), else the
@@ -315,8 +318,6 @@ public:
 
 private:
     TListeDonnees* ListePasseurs() const;
-    // A row of list n for a stored event of player id.
-    void AjouteLue(int n, int id, uint16_t equipe);
 };
 
 // The largest minute the event word holds, and the largest match or referee rating.

@@ -174,7 +174,7 @@ TEST_F(FeuilleMatchTest, ClearingACardRowPacksTheRows)
 // walked through the main window): cleared, it is no longer named; it waits
 // on its row while the list packs, until a player takes it. A tag moved onto
 // another row leaves its own row without a minute; a stored goal of a player
-// the season lacks shows its minute and is nothing the user typed.
+// the season lacks shows unknown, nothing typed, and is written back as it was.
 TEST_F(FeuilleMatchTest, MinuteWithoutAPlayerWaitsOnItsRowAndAMovedTagLeavesNone)
 {
     Score(1, 1, 2, 0);
@@ -203,11 +203,14 @@ TEST_F(FeuilleMatchTest, MinuteWithoutAPlayerWaitsOnItsRowAndAMovedTagLeavesNone
     EXPECT_EQ(Evenements(Champ->GetButeursJournee(1)), (std::vector<TEvt>{{12, 0, 61}}));
     EXPECT_EQ(Evenements(Champ->GetCartonsJournee(1)), (std::vector<TEvt>{{21, 1, 30}}));
 
-    Champ->GetButeursJournee(1)->Ajoute(std::make_unique<TDonneesEvt>(99, 0, 70));
+    Champ->GetButeursJournee(1)->Ajoute(std::make_unique<TDonneesEvt>(99, 0, Evt::Penalty | 70));
     f->Affiche();
-    ASSERT_TRUE(f->GetCarton(1, 1)->Vide());
+    EXPECT_EQ(f->GetCarton(1, 1)->Texte, "Inconnu " + Traduit(314));
     EXPECT_EQ(f->GetCarton(1, 1)->Minute, "70");
     EXPECT_TRUE(f->SaisieRefusee().empty());
+    f->SetMinute(1, 0, "62");
+    f->Enregistre(false);
+    EXPECT_EQ(Evenements(Champ->GetButeursJournee(1)), (std::vector<TEvt>{{12, 0, 62}, {99, 0, Evt::Penalty | 70}}));
 }
 
 // At most MaxRefusNommes refused values are named, then "…"; none of them is

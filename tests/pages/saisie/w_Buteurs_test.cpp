@@ -1057,6 +1057,20 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
          },
          [&](TFootForm& p) { return buteurs(p).Carton(2, 2)->Text() + "|" + buteurs(p).Minute(2, 2)->Text(); },
          [&](const TSaison& s) { EXPECT_FALSE(Tient(Evenements(s, true, 2), Rashford, 68)); }},
+        {"card beside a goal and a card of a player the registry lacks (an older file)", 14,
+         [&](TFootForm& p) {
+             TDonneesChampionnat* c = Fenetre->GetSaison()->GetChampionnat(championnat);
+             for (TListeDonnees* l : {c->GetButeursJournee(jour), c->GetCartonsJournee(jour)})
+                 l->Ajoute(std::make_unique<TDonneesEvt>(inconnu, c->GetValeurMatch(jour, 4 * match - 1), 20));
+             buteurs(p).AfficheMatch();
+             buteurs(p).l_EquipeExterieur->SetItemIndex(0);
+             buteurs(p).LB1DblClick(2); // the goal rows are full: a card, and the list packs
+         },
+         [&](TFootForm& p) { return buteurs(p).Carton(2, 2)->Text() + "|" + buteurs(p).Carton(4, 0)->Text(); },
+         [&](const TSaison& s) {
+             for (bool buts : {true, false})
+                 EXPECT_TRUE(Tient(Evenements(s, buts, 2), inconnu, 20));
+         }},
         {"comment beside an assist of a player the registry lacks (an older file)", 16,
          [&](TFootForm& p) {
              auto* c = dynamic_cast<TDonneesChampionnatFootball*>(Fenetre->GetSaison()->GetChampionnat(championnat));
