@@ -90,8 +90,8 @@ void TDonneesChampionnat::EcritCompoXml(TXmlWriter& xml, const TInfoComp& m, int
     xml.OuvreElement("Compo");
     xml.AjouteAttributInt("Equipe", cote + 1);
     // Readers place the k-th starter and the k-th substitution in slot k: an
-    // empty slot before a filled one is written bare (no ID reads as nobody),
-    // or the players after it would move up a slot.
+    // empty slot before a filled one is still written, without an ID (read as
+    // nobody), or the players after it would move up a slot.
     int dernier = 0;
     for (int i = 1; i <= 11; ++i)
         if (m.GetCompoCote(cote, i) != 0)
