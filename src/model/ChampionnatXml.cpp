@@ -89,23 +89,31 @@ void TDonneesChampionnat::EcritCompoXml(TXmlWriter& xml, const TInfoComp& m, int
     auto connu = [&](uint16_t id) { return id != 0 && id < joueurs.size() && joueurs[id]; };
     xml.OuvreElement("Compo");
     xml.AjouteAttributInt("Equipe", cote + 1);
-    for (int i = 1; i <= 11; ++i) {
+    // Readers place the k-th starter and the k-th substitution in slot k: an
+    // empty slot before a filled one is still written, without an ID (read as
+    // nobody), or the players after it would move up a slot.
+    int dernier = 0;
+    for (int i = 1; i <= 11; ++i)
+        if (m.GetCompoCote(cote, i) != 0)
+            dernier = i;
+    for (int i = 1; i <= dernier; ++i) {
         const uint16_t id = m.GetCompoCote(cote, i);
-        if (id == 0)
-            continue;
         xml.OuvreElement("Tit");
         if (connu(id))
             xml.AjouteAttributInt("ID", id);
-        if (m.GetNoteCote(cote, i) != 255)
+        if (id != 0 && m.GetNoteCote(cote, i) != 255)
             xml.AjouteAttributInt("Note", m.GetNoteCote(cote, i));
         xml.FermeElement("Tit");
     }
-    for (int k = 1; k <= 3; ++k) {
+    int derniere = 0;
+    for (int k = 1; k <= 3; ++k)
+        if (connu(m.GetCompoCote(cote, 11 + 2 * k)) || connu(m.GetCompoCote(cote, 10 + 2 * k)))
+            derniere = k;
+    for (int k = 1; k <= derniere; ++k) {
         const uint16_t entrant = m.GetCompoCote(cote, 11 + 2 * k);
-        if (!connu(entrant))
-            continue;
         xml.OuvreElement("Rempl");
-        xml.AjouteAttributInt("ID", entrant);
+        if (connu(entrant))
+            xml.AjouteAttributInt("ID", entrant);
         xml.AjouteAttributInt("IdRemp", m.GetCompoCote(cote, 10 + 2 * k));
         if (m.GetNoteCote(cote, 11 + k) != 255)
             xml.EcritElementInt("Note", m.GetNoteCote(cote, 11 + k));

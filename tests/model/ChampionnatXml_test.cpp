@@ -544,7 +544,7 @@ TEST(ChampionnatXml, BasketBoxScoresChecksAndRoundTrip)
     InstalleTraducteur(nullptr);
 }
 
-TEST(ChampionnatXml, ThirdSubstitutionMinuteSitsUnderTheEnteredFlag)
+TEST(ChampionnatXml, LineUpSlotsKeepTheirPlacesAndTheThirdMinuteSitsUnderTheEnteredFlag)
 {
     FakeSaison saison;
     for (int id = 1; id <= 6; ++id)
@@ -554,18 +554,20 @@ TEST(ChampionnatXml, ThirdSubstitutionMinuteSitsUnderTheEnteredFlag)
     c.AjouteEquipe(2);
     c.SetNbJour(1);
     c.AjouteMatch(1, 1, 2, -1, 0, 0);
-    for (int k = 1; k <= 3; ++k) {
+    // A lone starter in slot 7, an empty first pair, and a third player off
+    // with nobody on yet: each slot after empty ones must keep its place.
+    c.SetCompoMatch(1, 0, 7, 4);
+    for (int k = 2; k <= 3; ++k) {
         c.SetCompoMatch(1, 0, 10 + 2 * k, static_cast<uint16_t>(k));
         c.SetCompoMatch(1, 0, 11 + 2 * k, static_cast<uint16_t>(3 + k));
         c.SetCompoMatch(1, 0, 17 + k, static_cast<uint16_t>(60 + k));
     }
+    c.SetCompoMatch(1, 0, 17, 0);
     c.SetCompoMatch(1, 0, 20, 0xFF00 | 63);
     TDonneesChampionnatFootball relu(&saison);
     ASSERT_TRUE(Lit(relu, Ecrit(c)));
-    EXPECT_EQ(relu.GetCompoMatch(1, 0, 20), 0xFF00 | 63);
-    EXPECT_EQ(relu.GetCompoMatch(1, 0, 19), 62);
-    EXPECT_EQ(relu.GetCompoMatch(1, 0, 17), 6);
-    EXPECT_EQ(relu.GetCompoMatch(1, 0, 16), 3);
+    for (int mot = 1; mot <= 20; ++mot)
+        EXPECT_EQ(relu.GetCompoMatch(1, 0, mot), c.GetCompoMatch(1, 0, mot)) << mot;
     EXPECT_TRUE(relu.CompoSaisie(1, 0));
     EXPECT_FALSE(relu.CompoSaisie(1, 1));
 }
