@@ -196,7 +196,8 @@ TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtChaqueListeTientSe
     ASSERT_TRUE(Attend([&] { return compo->Cadre(2, 1)->Numero() == numeroDix; }));
     Enregistre();
     ASSERT_FALSE(HasFatalFailure());
-    const TDonneesChampionnat* lu = relue()->GetChampionnat(ou.Championnat);
+    const std::unique_ptr<TSaison> relueCompo = relue();
+    const TDonneesChampionnat* lu = relueCompo->GetChampionnat(ou.Championnat);
     EXPECT_EQ(lu->GetCompoMatch(ou.Jour, lu->IndexEquipe(lu->GetValeurMatch(ou.Jour, 4 * ou.Match - 1)), 1), numeroDix);
 
     auto* passeurs = OuvrePage<Tf_Passeurs>(Commande::Passeurs);
