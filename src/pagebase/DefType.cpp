@@ -58,8 +58,11 @@ bool TFootForm::PeutEtreAbandonnee()
     const std::string refus = SaisieRefusee();
     if (refus.empty())
         return PeutEtreQuittee();
-    return MessageUtil(ConclutRefus(refus, TexteQuitterSansValeur, TexteQuitterSansValeurs),
-                       BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui;
+    if (MessageUtil(ConclutRefus(refus, TexteQuitterSansValeur, TexteQuitterSansValeurs),
+                    BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui)
+        return true;
+    MontreRefus();
+    return false;
 }
 
 void TFootForm::ImprimeDocument()

@@ -153,6 +153,10 @@ public:
     // The message naming a typed value the page cannot write (kept on screen,
     // written nowhere), empty when none.
     virtual std::string SaisieRefusee() const { return {}; }
+    // After a refusal answered OK: the first box holding a refused value has
+    // the focus and its text selected, so that the keys typed next replace it.
+    // False when no box holds one.
+    virtual bool MontreRefus() { return false; }
 
     // Fires OnModification; pages call it after every change to the season.
     void Modifie();

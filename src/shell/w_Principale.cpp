@@ -755,8 +755,10 @@ void Tf_Principale::ValideAvantEcriture()
 {
     ValideSaisieEnCours();
     const std::string refus = FPageCourante ? FPageCourante->SaisieRefusee() : std::string();
-    if (!refus.empty())
+    if (!refus.empty()) {
         MessageUtil(ConclutRefus(refus, TexteHorsEcriture, TexteHorsEcriturePlusieurs), BoutonsMessage::Ok);
+        FPageCourante->MontreRefus();
+    }
 }
 
 bool Tf_Principale::PeutQuitterPage(TDepartPage depart)

@@ -82,10 +82,7 @@ protected:
     virtual void ListeDblClick(int cote);
     virtual bool ListeAccepte(int cote, QObject* source);
     virtual bool ListeDepot(int cote, QObject* source);
-    // After a refusal answered OK: the first box holding a refused value has
-    // the focus and its text selected, so that the keys typed next replace it.
-    // False when no box holds one.
-    virtual bool MontreRefus();
+    bool MontreRefus() override;
     // Which squads the boxes list: every entry, or only the free ones.
     virtual bool SeulsLibres() const { return false; }
     // The source of a drag on this page, false when it is none of its own.

@@ -796,6 +796,20 @@ TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
     EXPECT_NE(Messages.Messages[0].Texte.find("Minute 135"), std::string::npos) << Messages.Messages[0].Texte;
     QTest::keyClicks(QApplication::focusWidget(), "49");
     EXPECT_EQ(boites[1].Texte(), "49") << "the refused minute is not typed over";
+
+    // Saved with the minute refused and the caret in another box: once the
+    // warning is answered, the keys go to the refused minute.
+    TapeParDessus(boites[1], TSelection::CtrlA, "49", "135");
+    QTest::mouseClick(boites[0].Boite, Qt::LeftButton);
+    Messages.Messages.clear();
+    Fenetre->ExecuteCommande(7);
+    ASSERT_FALSE(Messages.Messages.empty());
+    EXPECT_NE(Messages.Messages[0].Texte.find("Minute 135"), std::string::npos) << Messages.Messages[0].Texte;
+    // The window's own focus: offscreen, nothing gives the window the focus
+    // back after the save's progress form.
+    ASSERT_EQ(Fenetre->focusWidget(), boites[1].Boite) << "the keys go elsewhere after the save's warning";
+    QTest::keyClicks(boites[1].Boite, "48");
+    EXPECT_EQ(boites[1].Texte(), "48");
 }
 
 // A shirt number typed with the caret left in its box: the save's commit
