@@ -1,7 +1,7 @@
 #include "controls/DelegueListe.h"
 
 #include "controls/CanevasQt.h"
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 #include "platform/Couleurs.h"
 
 #include <QHelpEvent>

@@ -2,7 +2,7 @@
 
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 #include "model/Joueurs.h"
 
 namespace {

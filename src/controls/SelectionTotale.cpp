@@ -1,7 +1,7 @@
 #include "controls/SelectionTotale.h"
 
 #include "controls/Afficheur.h"
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 
 #include <QApplication>
 #include <QFocusEvent>

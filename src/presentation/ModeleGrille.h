@@ -239,7 +239,7 @@ public:
     int LargeurContenu() const;
     int HauteurContenu() const;
 
-    // --- Drawing ---------------------------------------------------------------
+    // --- Drawing (DessinGrille.cpp) ----------------------------------------------
     // One cell in R; Fixe for cells of the fixed rows or columns.
     void DessineCellule(TCanevas& Canevas, int ACol, int ARow, const TRect& R, bool Selectionne, bool Fixe,
                         bool Impression);
@@ -278,6 +278,16 @@ private:
     void DessineRangees(TCanevas& Canevas, const TRect& R, int Debut, int Fin, int HauteurRangee);
     // The rows under the titles on one page of the printed form, 0 when the whole grid fits.
     int RangeesParPage(TCanevas& Canevas, const TRect& R) const;
+    // The steps of DessineCellule. The ground, and the cell's bar when its
+    // column has bars: true when the figures stand beside the bar.
+    bool DessineFondEtBarre(TCanevas& Canevas, int ACol, int ARow, const TRect& R, bool Choisie, bool Fixe,
+                            bool Impression);
+    // The grid lines round the cell.
+    void DessineTraits(TCanevas& Canevas, int ACol, int ARow, const TRect& R) const;
+    // The text in its ink and style, and the picture before it; on paper a
+    // text too large for its cell is made smaller or cut.
+    void DessineTexteEtImage(TCanevas& Canevas, int ACol, int ARow, const TRect& R, bool Choisie, bool Fixe,
+                             bool Impression, bool BarresACote) const;
     struct TCellule {
         std::string Texte;
         std::unique_ptr<TCellObject> Objet;

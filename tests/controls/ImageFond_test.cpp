@@ -1,4 +1,5 @@
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "platform/Couleurs.h"
 #include "platform/Dialogues.h"

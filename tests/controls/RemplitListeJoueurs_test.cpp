@@ -1,6 +1,6 @@
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 #include "controls/RemplitListeJoueurs.h"
 #include "model/FauxContexte.h"
 #include "model/Joueurs.h"

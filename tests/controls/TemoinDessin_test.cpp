@@ -5,7 +5,7 @@
 
 #include "controls/CanevasQt.h"
 #include "controls/ColorStringGrid.h"
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 #include "support_ui/VerifieDessin.h"
 #include "support_ui/VerifieDisposition.h"
 

@@ -5,6 +5,7 @@
 #include "base/oTraducteur.h"
 #include "controls/BoutonCoche.h"
 #include "controls/Editeur.h"
+#include "controls/EditionFond.h"
 #include "controls/Graphe.h"
 #include "controls/HotLabel.h"
 #include "controls/OwnerPageControl.h"

@@ -9,6 +9,7 @@
 // sideways bar.
 
 #include "controls/Afficheur.h"
+#include "controls/EditionFond.h"
 #include "fenetre/FenetreReelle.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"

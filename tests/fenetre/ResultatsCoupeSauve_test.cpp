@@ -7,6 +7,7 @@
 // played final goes, and Escape (No) leaves the final and the score as they were;
 // retyped level and checked, Escape on the shoot-out form keeps the score too.
 
+#include "controls/EditionFond.h"
 #include "fenetre/FenetreReelle.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"

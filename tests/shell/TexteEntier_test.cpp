@@ -4,8 +4,8 @@
 // comparison's team column, the menu tree and the player card's chart; at
 // the smallest window and at a laptop's screen.
 
+#include "controls/EditionFond.h"
 #include "controls/GraphHorizontal.h"
-#include "controls/ImageFond.h"
 #include "model/Championnat.h"
 #include "model/Joueurs.h"
 #include "model/SaisonFoot.h"

@@ -3,6 +3,7 @@
 #include "controls/BoutonCoche.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/ComboBox.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "base/Texte.h"
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"

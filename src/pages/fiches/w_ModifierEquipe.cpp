@@ -2,7 +2,7 @@
 
 #include "base/ServiceMessage.h"
 #include "base/oTraducteur.h"
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 #include "files/Blasons.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"

@@ -1,6 +1,7 @@
 #include "pages/fiches/w_ModifierLogo.h"
 
 #include "base/oTraducteur.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "engine/EditeursEquipes.h"
 #include "files/Blasons.h"

@@ -1,7 +1,7 @@
 #include "pages/fiches/w_ModifierNat.h"
 
 #include "base/oTraducteur.h"
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 #include "engine/EditeursEquipes.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/w_blasons.h"

@@ -1,5 +1,7 @@
 #include "pages/saisie/uCadreExt.h"
 
+#include "controls/EditionFond.h"
+
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>

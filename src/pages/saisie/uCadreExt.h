@@ -4,7 +4,7 @@
 // list the sheets pick players from. Both ask their page what a drop would
 // do and hand it the drop; the page's model keeps the rows.
 
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 
 #include <cstdint>
 #include <functional>

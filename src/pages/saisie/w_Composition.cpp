@@ -2,6 +2,7 @@
 
 #include "base/oTraducteur.h"
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "pagebase/Commande.h"
 #include "presentation/SansDonnees.h"
 

@@ -4,6 +4,7 @@
 // substitution pairs per team, shirt numbers and the captain.
 // TCompositionMatch keeps the sheet; the page shows it.
 
+#include "controls/EditionFond.h"
 #include "pages/saisie/w_InfoMatchCadre.h"
 #include "presentation/CompositionMatch.h"
 

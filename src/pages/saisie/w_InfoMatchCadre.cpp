@@ -2,6 +2,7 @@
 
 #include "base/oTraducteur.h"
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "controls/RemplitListeJoueurs.h"
 #include "controls/SelectionTotale.h"
 #include "model/Championnat.h"

@@ -5,6 +5,7 @@
 // day's matches), the commands that add a player, and the rows of player
 // tags drawn from the page's model.
 
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "pagebase/DefType.h"
 #include "pages/saisie/uCadreExt.h"

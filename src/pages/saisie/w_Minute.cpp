@@ -3,6 +3,7 @@
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"

@@ -1,6 +1,7 @@
 #include "pages/saisie/w_Notes.h"
 
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "controls/SelectionTotale.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"

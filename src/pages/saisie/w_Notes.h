@@ -3,6 +3,7 @@
 // The ratings of the current match's players. TNotesMatch keeps them; the
 // page shows the 2 x 14 slots and hands it what is typed.
 
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "pagebase/DefType.h"
 #include "presentation/NotesMatch.h"

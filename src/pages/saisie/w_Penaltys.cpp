@@ -4,6 +4,7 @@
 #include "base/Texte.h"
 #include "base/oTraducteur.h"
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "model/ContexteSaison.h"
 #include "platform/Couleurs.h"

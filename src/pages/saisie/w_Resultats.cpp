@@ -5,6 +5,7 @@
 #include "base/oTraducteur.h"
 #include "controls/CanevasQt.h"
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"

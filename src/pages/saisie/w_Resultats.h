@@ -4,6 +4,7 @@
 // scores and dates. The day's logic is TResultatsJournee's; the page shows
 // its rows and hands it what the user does.
 
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "pagebase/DefType.h"
 #include "presentation/ResultatsJournee.h"

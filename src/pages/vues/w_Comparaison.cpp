@@ -7,6 +7,7 @@
 #include "controls/CanevasQt.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "controls/Graphe.h"
 #include "controls/ImageFond.h"
 #include "model/Championnat.h"

@@ -7,6 +7,7 @@
 #include "controls/ColorStringGrid.h"
 #include "controls/Dessin.h"
 #include "controls/Editeur.h"
+#include "controls/EditionFond.h"
 #include "controls/HotLabel.h"
 #include "controls/ImageFond.h"
 #include "controls/MoletteVisee.h"

@@ -8,7 +8,7 @@
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 #include "files/Blasons.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"

@@ -7,6 +7,7 @@
 #include "base/oTraducteur.h"
 #include "controls/Afficheur.h"
 #include "controls/ColorStringGrid.h"
+#include "controls/EditionFond.h"
 #include "files/ChargeurXmp.h"
 #include "files/Stats.h"
 #include "files/TraiteurFichier.h"

@@ -5,6 +5,7 @@
 
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
+#include "controls/EditionFond.h"
 #include "pages/Pages.h"
 #include "pages/saisie/w_Notes.h"
 #include "support/SaisonExemple.h"

@@ -4,7 +4,7 @@
 
 #include "pages/saisie/w_Resultats.h"
 
-#include "controls/ImageFond.h"
+#include "controls/EditionFond.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
