@@ -233,6 +233,10 @@ TStatutPrincipal::TStatutPrincipal(QWidget* parent) : QStatusBar(parent)
         FPanneaux[i]->setMinimumWidth(i == 2 ? 300 : 120);
         addWidget(FPanneaux[i], i == 2 ? 1 : 0);
     }
+    // Its own height, whatever the panels above it ask: the state of the
+    // season and the page's texts stay in sight.
+    ensurePolished();
+    setFixedHeight(sizeHint().height());
 }
 
 void TStatutPrincipal::SetTextePanneau(int panneau, const std::string& texte)
@@ -332,6 +336,10 @@ void Tf_Principale::CreeComposants()
     tv_Menu->setFrameShape(QFrame::NoFrame);
     tv_Menu->setStyleSheet(StyleArbre());
     RetourALaLigne(*tv_Menu);
+    // The tree scrolls: however many headings are open, it asks no more
+    // height of the window than it has.
+    tv_Menu->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    tv_Menu->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     colonneMenu->addWidget(tv_Menu, 1);
     ligne->addWidget(fc_Menu);
 

@@ -515,6 +515,11 @@ TEST_F(FenetreReelle, LesNomsLongsSeLisentSansRienCouvrir)
 
     OuvreCoupeEn800x600DejaDemarre();
     ASSERT_FALSE(HasFatalFailure());
+    for (int code : {Commande::Enregistrer, Commande::Resultats, Commande::Langue})
+        Noeud(code)->parent()->setExpanded(true); // the tree scrolls, the status bar stays whole below it
+    QApplication::processEvents();
+    EXPECT_LE(Fenetre->fc_Menu->mapTo(Fenetre.get(), QPoint(0, Fenetre->fc_Menu->height())).y(),
+              600 - Fenetre->Statut->sizeHint().height());
     TSaison& saison = *Fenetre->GetSaison();
     for (int i = 0; i < saison.Joueurs().Nombre(); ++i)
         if (TJoueur* j = saison.Joueurs().Get(i); j != nullptr && j->Nom == "Mbappé")
