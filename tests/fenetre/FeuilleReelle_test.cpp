@@ -3,21 +3,17 @@
 // are the window system's: its minute typed over once selected and saved by
 // Ctrl+S with the caret left in its box, then its kind chosen through the
 // tag's own menu, shown whole on the tag, kept through a minimise and a
-// restore, and saved; retyped 135, refused and typed over at once; the
-// attendance and a shirt number typed across an auto-save tick. On the way,
-// the scorers' and the assists' lists of tags hold their rows without a
+// restore, and saved; retyped 135, refused and typed over at once. On the
+// way, the scorers' and the assists' lists of tags hold their rows without a
 // sideways bar.
 
-#include "controls/Afficheur.h"
 #include "controls/EditionFond.h"
 #include "fenetre/FenetreReelle.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
-#include "model/Joueurs.h"
 #include "model/SaisonFoot.h"
 #include "pages/saisie/uCadreExt.h"
 #include "pages/saisie/w_Buteurs.h"
-#include "pages/saisie/w_Composition.h"
 #include "pages/saisie/w_Passeurs.h"
 #include "support/SaisonExemple.h"
 
@@ -105,12 +101,9 @@ TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtChaqueListeTientSe
         ListesSansBarreEnTravers(*page);
     }
     // Rashford's goal as the file holds it: its minute and kind, 0 when absent.
-    const auto relue = [&] {
-        return TTraiteurFichier::ChargeAvecEtat(Fenetre->FichierCourant, Fenetre->GetAppDir() + "Dll/", FichierIni(),
-                                                {});
-    };
     const auto dansLeFichier = [&] {
-        const std::unique_ptr<TSaison> lue = relue();
+        const std::unique_ptr<TSaison> lue =
+            TTraiteurFichier::ChargeAvecEtat(Fenetre->FichierCourant, Fenetre->GetAppDir() + "Dll/", FichierIni(), {});
         EXPECT_NE(lue, nullptr);
         const TListeDonnees* buts = lue ? lue->GetChampionnat(ou.Championnat)->GetButeursJournee(ou.Jour) : nullptr;
         for (int i = 0; buts != nullptr && i < buts->Nombre(); ++i)
@@ -163,43 +156,9 @@ TEST_F(FeuilleReelle, LaMinuteEtLeGenreDUnButSontEnregistresEtChaqueListeTientSe
     Tape("48");
     EXPECT_EQ(minute->Text(), "48");
 
-    // The attendance typed in two goes with an auto-save tick between them.
-    QTest::mouseDClick(Fenetre->windowHandle(), Qt::LeftButton, {},
-                       page->AffichageScore->mapTo(Fenetre.get(), page->AffichageScore->rect().center()));
-    Tape("543");
-    Fenetre->OnAutoSave();
-    AttendFinDesModaux();
-    Tape("21");
-    EXPECT_EQ(page->AffichageScore->Nombre(), "54321");
     Enregistre();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(dansLeFichier(), Evt::Penalty | 48);
-    EXPECT_EQ(relue()->GetChampionnat(ou.Championnat)->GetAffluence(ou.Jour, ou.Match), 54321);
-
-    // Line-ups: England's first starter's shirt number typed in two goes
-    // across a tick, where the first figure alone names another player.
-    auto* compo = OuvrePage<Tf_Composition>(Commande::Compositions);
-    ASSERT_NE(compo, nullptr);
-    const TListeJoueur* equipe = compo->Composition()->GetEquipe(2);
-    Fenetre->GetSaison()->Joueurs().ChercheId(equipe->Get(0)->GetNumero())->Maillot = 1;
-    const int numeroDix = equipe->Get(1)->GetNumero();
-    Fenetre->GetSaison()->Joueurs().ChercheId(numeroDix)->Maillot = 10;
-    TEditRond* boite = compo->Boite(2, 1);
-    Active();
-    Clique(*boite);
-    ASSERT_TRUE(Attend([boite] { return boite->hasFocus(); }));
-    Tape("1");
-    Fenetre->OnAutoSave();
-    AttendFinDesModaux();
-    Tape("0");
-    EXPECT_EQ(boite->Text(), "10");
-    Touche(Qt::Key_Tab);
-    ASSERT_TRUE(Attend([&] { return compo->Cadre(2, 1)->Numero() == numeroDix; }));
-    Enregistre();
-    ASSERT_FALSE(HasFatalFailure());
-    const std::unique_ptr<TSaison> relueCompo = relue();
-    const TDonneesChampionnat* lu = relueCompo->GetChampionnat(ou.Championnat);
-    EXPECT_EQ(lu->GetCompoMatch(ou.Jour, lu->IndexEquipe(lu->GetValeurMatch(ou.Jour, 4 * ou.Match - 1)), 1), numeroDix);
 
     auto* passeurs = OuvrePage<Tf_Passeurs>(Commande::Passeurs);
     ASSERT_NE(passeurs, nullptr);

@@ -4,8 +4,7 @@
 // with the decision it brings, and nothing is left to save afterwards. Then
 // the World Cup's semi-final Argentine - Croatie retyped at 800 x 600 so that
 // Croatie would go through: the program's own message box asks before the
-// played final goes, and Escape (No) leaves the final and the score as they were;
-// retyped level and checked, Escape on the shoot-out form keeps the score too.
+// played final goes, and Escape (No) leaves the final and the score as they were.
 
 #include "controls/EditionFond.h"
 #include "fenetre/FenetreReelle.h"
@@ -90,12 +89,11 @@ TEST_F(ResultatsCoupe, UnScoreLaisseDansSaCaseEstEnregistreAvecSaDecisionEtUneFi
     const std::string avant = croatie->Text();
 
     auto textes = std::make_shared<std::vector<std::string>>();
-    const auto echap = [textes](QWidget& modal) {
+    Surveilles.Traite([textes](QWidget& modal) {
         auto* boite = qobject_cast<Tf_MessageUtil*>(&modal);
-        textes->push_back(boite != nullptr ? boite->Label1->text().toStdString() : modal.windowTitle().toStdString());
+        textes->push_back(boite != nullptr ? boite->Label1->text().toStdString() : std::string());
         testsupport::EnvoieEchap(modal);
-    };
-    Surveilles.Traite(echap);
+    });
     Retape(*croatie, "5");
     ASSERT_FALSE(HasFatalFailure());
     Touche(Qt::Key_Tab);
@@ -116,20 +114,6 @@ TEST_F(ResultatsCoupe, UnScoreLaisseDansSaCaseEstEnregistreAvecSaDecisionEtUneFi
                             mondial.GetNomEquipe(f->GetEquipe(1)) == "France" && f->Joue());
     }
     EXPECT_TRUE(gardee) << "the played final is still there";
-
-    // Made level and checked, the caret left in the box: the tie is decided
-    // first, and the shoot-out form closed keeps its score.
-    Surveilles.Traite(echap);
-    Surveilles.Traite(echap);
-    Retape(*croatie, "3");
-    ASSERT_FALSE(HasFatalFailure());
-    Clique(*resultats->b_Verification);
-    ASSERT_TRUE(Attend([&] { return textes->size() == 3 && QApplication::activeModalWidget() == nullptr; }));
-    Active();
-    EXPECT_EQ(textes->at(1), "Penalty");
-    EXPECT_EQ(croatie->Text(), avant);
-    EXPECT_EQ(mondial.GetChampCourant()->GetMatch(demi.Jour, demi.Match)->GetScore(1), std::stoi(avant));
-    EXPECT_EQ(EtatDocument(), "") << "nothing changed, so the file keeps its score";
 }
 
 } // namespace

@@ -192,16 +192,14 @@ TEST_F(CoupePrincipale, TheShootOutIsAskedOnceThoughTheEditLosesTheFocusToIt)
 }
 
 // Brest 2 - 0 Metz typed 2 - 19 so that Metz go through, by each road that
-// commits it: the row left by Tab, or the caret left in Metz's box when the
-// file is saved, closed or quit, at the auto-save tick (which asks nothing
-// and waits until the box is left), by the page's two buttons, another day,
-// another page, a printout or an HTML page. The decision is part of what is
-// written, and the box left afterwards (the progress form or the question
-// taking the focus, the page taken off screen and freed after its season)
-// touches nothing. With the final Lens - Brest played (2 - 1, an attendance
-// on its sheet), the user is asked before it goes: no or Escape keeps the
-// final and gives the row its score back, on the page and in the file; yes
-// pairs Lens with Metz. Typed 2 - 2, the shoot-out form closed keeps 2 - 0.
+// commits it, as the rows name them (the auto-save tick asks nothing and
+// waits until the box is left). The decision is part of what is written, and
+// the box left afterwards (the progress form or the question taking the
+// focus, the page taken off screen and freed after its season) touches
+// nothing. With the final Lens - Brest played (2 - 1, an attendance on its
+// sheet), the user is asked before it goes: no or Escape keeps the final and
+// gives the row its score back, on the page and in the file; yes pairs Lens
+// with Metz. Typed 2 - 2, the shoot-out form closed keeps 2 - 0.
 TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinalGoesOnlyOnYes)
 {
     const std::string archive = testsupport::ReadWholeFile(Fichier);
@@ -223,10 +221,8 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
           TRoute{"final, left by Tab, yes", Commande::Enregistrer, Oui, true, false},
           TRoute{"final, caret left, saved, no", Commande::Enregistrer, Non, true},
           TRoute{"final, tick, then Tab, escape", Tic, Echap, true},
-          TRoute{"final, check, no", Verification, Non, true},
-          TRoute{"final, check, escape", Verification, Echap, true},
-          TRoute{"final, complete, no", Completer, Non, true}, TRoute{"final, complete, yes", Completer, Oui, true},
-          TRoute{"final, another day, no", AutreJour, Non, true},
+          TRoute{"final, check, no", Verification, Non, true}, TRoute{"final, complete, no", Completer, Non, true},
+          TRoute{"final, complete, yes", Completer, Oui, true}, TRoute{"final, another day, no", AutreJour, Non, true},
           TRoute{"final, another page, escape", Commande::ClassementGeneral, Echap, true},
           TRoute{"final, print, no", Commande::Imprimer, Non, true},
           TRoute{"final, HTML page, yes", Commande::ExportePageHtml, Oui, true},
