@@ -9,6 +9,14 @@
 
 namespace {
 
+// Whether the wheel changes the value of W: a combo box, a spin or date box,
+// a slider; not a scroll bar, which is what the wheel is for.
+bool MoletteChangeValeur(const QWidget& W)
+{
+    return qobject_cast<const QComboBox*>(&W) != nullptr || qobject_cast<const QAbstractSpinBox*>(&W) != nullptr ||
+           (qobject_cast<const QAbstractSlider*>(&W) != nullptr && qobject_cast<const QScrollBar*>(&W) == nullptr);
+}
+
 // The box holds the keyboard focus of its window, itself or through its edit.
 bool Entree(const QWidget& Boite)
 {
@@ -65,12 +73,6 @@ public:
 };
 
 } // namespace
-
-bool MoletteChangeValeur(const QWidget& W)
-{
-    return qobject_cast<const QComboBox*>(&W) != nullptr || qobject_cast<const QAbstractSpinBox*>(&W) != nullptr ||
-           (qobject_cast<const QAbstractSlider*>(&W) != nullptr && qobject_cast<const QScrollBar*>(&W) == nullptr);
-}
 
 void MoletteAuxBoitesVisees(QWidget& Zone)
 {

@@ -10,7 +10,3 @@ class QWidget;
 // Applies the rule to every box inside Zone (a scrolling area or the page
 // holding it), the boxes created in it later included.
 void MoletteAuxBoitesVisees(QWidget& Zone);
-
-// Whether the wheel changes the value of W: a combo box, a spin or date box,
-// a slider; not a scroll bar, which is what the wheel is for.
-bool MoletteChangeValeur(const QWidget& W);

@@ -1,8 +1,5 @@
 #include "controls/SelectionTotale.h"
 
-#include "controls/Afficheur.h"
-#include "controls/EditionFond.h"
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -53,25 +50,6 @@ bool TSelectionTotale::Sortie(const QFocusEvent& event)
     FTape = false;
     Set(false);
     return true;
-}
-
-bool SaisieEnCoursDans(const QWidget& page)
-{
-    for (const TEdition2* b : page.findChildren<TEdition2*>())
-        if (b->SaisieEnCours() && b->isVisibleTo(&page))
-            return true;
-    for (const TAffichage* b : page.findChildren<TAffichage*>())
-        if (b->SaisieEnCours() && b->isVisibleTo(&page))
-            return true;
-    return false;
-}
-
-void FinSaisiesDans(const QWidget& page)
-{
-    for (TEdition2* b : page.findChildren<TEdition2*>())
-        b->FinSaisie();
-    for (TAffichage* b : page.findChildren<TAffichage*>())
-        b->FinSaisie();
 }
 
 void TSelectionTotale::Clic(const QMouseEvent& event)

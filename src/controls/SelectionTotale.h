@@ -7,11 +7,6 @@ class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
-// An entry under way in a box of Page (a box typed into and not left).
-bool SaisieEnCoursDans(const QWidget& page);
-// The page took in what its boxes hold: none of them is under way any more.
-void FinSaisiesDans(const QWidget& page);
-
 // The selection of the whole text of a small box typed into (the skinned
 // edit, the digit display), taken and dropped as in a line edit: Ctrl+A, a
 // double-click, a triple click and the focus coming by Tab select; a click on

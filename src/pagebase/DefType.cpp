@@ -4,9 +4,11 @@
 #include "base/ServiceMessage.h"
 #include "base/Texte.h"
 #include "base/oTraducteur.h"
+#include "controls/Afficheur.h"
 #include "controls/BoutonCoche.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
@@ -63,6 +65,25 @@ bool TFootForm::PeutEtreAbandonnee()
         return true;
     MontreRefus();
     return false;
+}
+
+bool TFootForm::SaisieEnCours() const
+{
+    for (const TEdition2* b : findChildren<TEdition2*>())
+        if (b->SaisieEnCours() && b->isVisibleTo(this))
+            return true;
+    for (const TAffichage* b : findChildren<TAffichage*>())
+        if (b->SaisieEnCours() && b->isVisibleTo(this))
+            return true;
+    return false;
+}
+
+void TFootForm::FinSaisies()
+{
+    for (TEdition2* b : findChildren<TEdition2*>())
+        b->FinSaisie();
+    for (TAffichage* b : findChildren<TAffichage*>())
+        b->FinSaisie();
 }
 
 void TFootForm::ImprimeDocument()

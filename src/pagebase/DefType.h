@@ -137,8 +137,9 @@ public:
     virtual void ValideSaisieEnCours() {}
     // True while the user is typing in a box of the page: what the box holds
     // is his until he finishes it, so the auto-save waits for the next tick
-    // rather than take it half typed or ask anything about it.
-    virtual bool SaisieEnCours() const { return false; }
+    // rather than take it half typed or ask anything about it. By default, a
+    // skinned edit or digit display of the page typed into and not left.
+    virtual bool SaisieEnCours() const;
     // The season is about to be freed under a page taken off screen: the
     // page, and whatever of it keeps the season, let go of it.
     virtual void LacheSaison() { Saison = nullptr; }
@@ -160,6 +161,9 @@ public:
 
     // Fires OnModification; pages call it after every change to the season.
     void Modifie();
+    // The page took in what its boxes hold (its commit): none of them is an
+    // entry under way any more.
+    void FinSaisies();
     // Fires OnNavigation when assigned.
     void Navigue(int code, int param = 0, int param2 = 0);
 

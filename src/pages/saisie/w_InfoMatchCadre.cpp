@@ -4,7 +4,6 @@
 #include "controls/Dessin.h"
 #include "controls/EditionFond.h"
 #include "controls/RemplitListeJoueurs.h"
-#include "controls/SelectionTotale.h"
 #include "model/Championnat.h"
 #include "model/Joueurs.h"
 #include "model/SaisonFoot.h"
@@ -168,12 +167,7 @@ void Tf_InfoMatchCadre::ValideSaisieEnCours()
 {
     if (FFeuille)
         FFeuille->ValideSaisieEnCours();
-    FinSaisiesDans(*this);
-}
-
-bool Tf_InfoMatchCadre::SaisieEnCours() const
-{
-    return SaisieEnCoursDans(*this);
+    FinSaisies();
 }
 
 bool Tf_InfoMatchCadre::PeutEtreQuittee()

@@ -41,7 +41,6 @@ public:
     void MenuMatchClick(QAction* action);
     virtual void fc_InfoMatchResize();
     void ValideSaisieEnCours() override;
-    bool SaisieEnCours() const override;
     bool PeutEtreQuittee() override;
     std::string SaisieRefusee() const override;
 

@@ -2,7 +2,6 @@
 
 #include "controls/Dessin.h"
 #include "controls/EditionFond.h"
-#include "controls/SelectionTotale.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
@@ -121,12 +120,7 @@ void Tf_Notes::ValideSaisieEnCours()
 {
     if (FNotes)
         FNotes->ValideSaisieEnCours();
-    FinSaisiesDans(*this);
-}
-
-bool Tf_Notes::SaisieEnCours() const
-{
-    return SaisieEnCoursDans(*this);
+    FinSaisies();
 }
 
 void Tf_Notes::UpDown1Click(int sens)

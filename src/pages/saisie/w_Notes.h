@@ -25,7 +25,6 @@ public:
     void EnregistrerNotes();
     void UpDown1Click(int sens);
     void ValideSaisieEnCours() override;
-    bool SaisieEnCours() const override;
     void fc_NotesResize();
     void FondEquipeDomicileresize();
     void FondEquipeExterieurresize();
