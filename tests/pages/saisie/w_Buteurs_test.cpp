@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -1043,7 +1044,16 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
         {"referee", 14, [&](TFootForm& p) { arbitre = Choisit(*buteurs(p).cb_Arbitre); },
          [&](TFootForm& p) { return buteurs(p).cb_Arbitre->currentText().toStdString(); },
          [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetArbitrePrincipal(jour, match), arbitre); }},
-        {"stadium", 14, [&](TFootForm& p) { stade = Choisit(*buteurs(p).cb_Stade); },
+        {"stadium, after a wheel notch over its box never entered", 14,
+         [&](TFootForm& p) {
+             QComboBox& boite = *buteurs(p).cb_Stade;
+             const int avant = boite.currentIndex();
+             QWheelEvent molette(QPointF(5, 5), boite.mapToGlobal(QPointF(5, 5)), {}, {0, -120}, Qt::NoButton, {},
+                                 Qt::NoScrollPhase, false);
+             QApplication::sendEvent(&boite, &molette);
+             ASSERT_EQ(boite.currentIndex(), avant) << "the wheel chose a stadium";
+             stade = Choisit(boite);
+         },
          [&](TFootForm& p) { return buteurs(p).cb_Stade->currentText().toStdString(); },
          [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetStadeMatch(jour, match), stade); }},
         {"referee rating", 14, [&](TFootForm& p) { buteurs(p).e_NoteArbitre->setText("7"); },
