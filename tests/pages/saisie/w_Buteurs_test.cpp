@@ -37,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -1048,9 +1047,7 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
          [&](TFootForm& p) {
              QComboBox& boite = *buteurs(p).cb_Stade;
              const int avant = boite.currentIndex();
-             QWheelEvent molette(QPointF(5, 5), boite.mapToGlobal(QPointF(5, 5)), {}, {0, -120}, Qt::NoButton, {},
-                                 Qt::NoScrollPhase, false);
-             QApplication::sendEvent(&boite, &molette);
+             testsupport::TourneMolette(boite);
              ASSERT_EQ(boite.currentIndex(), avant) << "the wheel chose a stadium";
              stade = Choisit(boite);
          },
