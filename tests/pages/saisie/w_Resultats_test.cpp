@@ -336,8 +336,11 @@ TEST_F(PageResultats, DatesStillInTheirBoxAreTakenByTheCommitAndNotAgainWhenLeft
     EXPECT_EQ(principale.NbModifications, notices);
     EXPECT_EQ(c->GetDateJournee(1), EncodeDateMatch(3, 2, 2024));
 
-    // The picker's day retyped, the caret left in it.
+    // A wheel notch over the picker, never entered, changes no date; then
+    // the picker's day retyped, the caret left in it.
     ASSERT_TRUE(testsupport::MontreActive(principale.Fond));
+    testsupport::TourneMolette(*page->bde_DateJour);
+    ASSERT_EQ(page->bde_DateJour->date(), QDate(2024, 2, 3));
     page->bde_DateJour->setFocus();
     page->bde_DateJour->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(page->bde_DateJour, "2");
