@@ -164,8 +164,10 @@ Tf_Resultats::Tf_Resultats(QWidget* parent) : TFootForm(parent)
     bde_DateJour->setCalendarPopup(true);
     connect(bde_DateJour, &QDateEdit::dateChanged, this, [this] { bde_DateJourChange(); });
     connect(bde_DateJour, &QDateEdit::editingFinished, this, [this] { e_DateJourExit(); });
-    // Its date is written to every match of the day: a wheel turned past it
-    // must not change it.
+    // The day's date is written to every match of the day, and another day
+    // decides a cup score under way: a wheel turned past them must not
+    // change them.
+    MoletteAuxBoitesVisees(*TrackBar1);
     MoletteAuxBoitesVisees(*bde_DateJour);
 
     TBoutonModele* modeleBouton = Dessin() ? Dessin()->BoutonOrange : nullptr;
