@@ -12,6 +12,7 @@
 #include "pages/vues/w_ClassJoueur.h"
 #include "pages/vues/w_StatEquipe.h"
 #include "platform/Imprimante.h"
+#include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
 #include "support_ui/VerifieDessin.h"
 #include "support_ui/VerifieDisposition.h"
@@ -19,8 +20,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
-#include <QSpontaneKeyEvent>
-#include <QWheelEvent>
 
 namespace fenetretest {
 namespace {
@@ -39,16 +38,6 @@ QImage BoutDroit(QWidget& bouton, int largeur)
 {
     const QImage image = bouton.grab().toImage();
     return image.copy(image.width() - largeur, 0, largeur, image.height());
-}
-
-// A wheel notch over the middle of W as the window system delivers it: a
-// sent one would neither go on to the parents nor give the focus.
-void TourneMolette(QWidget& W, int Delta = -120)
-{
-    const QPointF C = QRectF(W.rect()).center();
-    QWheelEvent Event(C, W.mapToGlobal(C), {}, {0, Delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&Event);
-    QApplication::instance()->notify(&W, &Event);
 }
 
 TEST_P(StatEquipeReelle, LeRapportDesButeursLeChoixDEquipeEtChaqueOngletDeLAngleterreSeLisentEn800x600)
@@ -120,14 +109,14 @@ TEST_P(StatEquipeReelle, LeRapportDesButeursLeChoixDEquipeEtChaqueOngletDeLAngle
     // A wheel notch over the stadium box, never entered, scrolls the club tab; leaving writes nothing.
     page->AfficheOnglet(9);
     ASSERT_TRUE(Attend([&] { return page->cb_Stade->isVisible(); }));
-    TourneMolette(*page->cb_Stade);
+    testsupport::TourneMolette(*page->cb_Stade);
     EXPECT_EQ(page->cb_Stade->currentIndex(), 0);
     EXPECT_LT(page->ClubContenu->y(), 0) << "the tab scrolls";
     // Entered, it takes the wheel; turned back, there is nothing to write.
     page->cb_Stade->setFocus();
-    TourneMolette(*page->cb_Stade);
+    testsupport::TourneMolette(*page->cb_Stade);
     EXPECT_EQ(page->cb_Stade->currentIndex(), 1);
-    TourneMolette(*page->cb_Stade, 120);
+    testsupport::TourneMolette(*page->cb_Stade, 120);
     Photo(*Fenetre, "statequipe_club_molette");
     ASSERT_NE(OuvrePage<Tf_Classement>(40), nullptr);
     EXPECT_TRUE(EtatDocument().empty()) << EtatDocument();

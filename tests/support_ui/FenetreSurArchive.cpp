@@ -8,7 +8,9 @@
 #include "support/SaisonExemple.h"
 
 #include <QApplication>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace testsupport {
 
@@ -26,6 +28,14 @@ bool MontreActive(QWidget& fenetre, QSize taille)
     fenetre.activateWindow();
     QApplication::setActiveWindow(&fenetre);
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre; }, AttenteActivation);
+}
+
+void TourneMolette(QWidget& W, int Delta)
+{
+    const QPointF C = QRectF(W.rect()).center();
+    QWheelEvent Event(C, W.mapToGlobal(C), {}, {0, Delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&Event);
+    QApplication::instance()->notify(&W, &Event);
 }
 
 void FenetreSurArchive::SetUp()

@@ -29,6 +29,10 @@ namespace testsupport {
 // never becomes active.
 [[nodiscard]] bool MontreActive(QWidget& fenetre, QSize taille = {});
 
+// A wheel notch over the middle of W as the window system delivers it: a
+// sent one would neither go on to the parents nor give the focus.
+void TourneMolette(QWidget& W, int Delta = -120);
+
 class FenetreSurArchive : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -4,6 +4,7 @@
 #include "controls/Afficheur.h"
 #include "controls/ComboBox.h"
 #include "controls/Dessin.h"
+#include "controls/MoletteVisee.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
@@ -82,6 +83,9 @@ Tf_Buteurs::Tf_Buteurs(QWidget* parent) : Tf_InfoMatchCadre(parent)
     Label3 = LabelJaune(this, "Stade");
     cb_Stade = new TComboAbrege(this);
     connect(cb_Stade, &QComboBox::currentIndexChanged, this, [this] { cb_StadeChange(); });
+    // The referee and the stadium are written as soon as they change: a wheel
+    // turned on the way to the lists must not choose them.
+    MoletteAuxBoitesVisees(*this);
     Label4 = LabelJaune(this, "Note arbitre");
     e_NoteArbitre = new QLineEdit(this);
     Label5 = LabelJaune(this, "Note Match");

@@ -6,6 +6,7 @@
 #include "controls/CanevasQt.h"
 #include "controls/Dessin.h"
 #include "controls/EditionFond.h"
+#include "controls/MoletteVisee.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
@@ -163,6 +164,11 @@ Tf_Resultats::Tf_Resultats(QWidget* parent) : TFootForm(parent)
     bde_DateJour->setCalendarPopup(true);
     connect(bde_DateJour, &QDateEdit::dateChanged, this, [this] { bde_DateJourChange(); });
     connect(bde_DateJour, &QDateEdit::editingFinished, this, [this] { e_DateJourExit(); });
+    // The day's date is written to every match of the day, and another day
+    // decides a cup score under way: a wheel turned past them must not
+    // change them.
+    MoletteAuxBoitesVisees(*TrackBar1);
+    MoletteAuxBoitesVisees(*bde_DateJour);
 
     TBoutonModele* modeleBouton = Dessin() ? Dessin()->BoutonOrange : nullptr;
     for (TBoutonCopie** b : {&b_Completer, &b_Verification, &BoutonCopie1}) {

@@ -1043,7 +1043,14 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
         {"referee", 14, [&](TFootForm& p) { arbitre = Choisit(*buteurs(p).cb_Arbitre); },
          [&](TFootForm& p) { return buteurs(p).cb_Arbitre->currentText().toStdString(); },
          [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetArbitrePrincipal(jour, match), arbitre); }},
-        {"stadium", 14, [&](TFootForm& p) { stade = Choisit(*buteurs(p).cb_Stade); },
+        {"stadium, after a wheel notch over its box never entered", 14,
+         [&](TFootForm& p) {
+             QComboBox& boite = *buteurs(p).cb_Stade;
+             const int avant = boite.currentIndex();
+             testsupport::TourneMolette(boite);
+             ASSERT_EQ(boite.currentIndex(), avant) << "the wheel chose a stadium";
+             stade = Choisit(boite);
+         },
          [&](TFootForm& p) { return buteurs(p).cb_Stade->currentText().toStdString(); },
          [&](const TSaison& s) { EXPECT_EQ(champ(s)->GetStadeMatch(jour, match), stade); }},
         {"referee rating", 14, [&](TFootForm& p) { buteurs(p).e_NoteArbitre->setText("7"); },

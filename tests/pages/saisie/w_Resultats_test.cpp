@@ -336,8 +336,15 @@ TEST_F(PageResultats, DatesStillInTheirBoxAreTakenByTheCommitAndNotAgainWhenLeft
     EXPECT_EQ(principale.NbModifications, notices);
     EXPECT_EQ(c->GetDateJournee(1), EncodeDateMatch(3, 2, 2024));
 
-    // The picker's day retyped, the caret left in it.
+    // A wheel notch over the picker or the day's slider, never entered,
+    // changes neither the date nor the day; then the picker's day retyped,
+    // the caret left in it.
     ASSERT_TRUE(testsupport::MontreActive(principale.Fond));
+    testsupport::TourneMolette(*page->bde_DateJour);
+    ASSERT_EQ(page->bde_DateJour->date(), QDate(2024, 2, 3));
+    ASSERT_TRUE(page->TrackBar1->isVisible());
+    testsupport::TourneMolette(*page->TrackBar1, 120);
+    ASSERT_EQ(page->TrackBar1->value(), 1);
     page->bde_DateJour->setFocus();
     page->bde_DateJour->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(page->bde_DateJour, "2");
