@@ -2,6 +2,7 @@
 
 #include "controls/BoutonCoche.h"
 #include "controls/ImageFond.h"
+#include "controls/MoletteVisee.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
 #include "pagebase/DefType.h"
@@ -334,6 +335,8 @@ Tf_Option::Tf_Option(TSaison& saison, QWidget* parent)
         if (!FRemplissage && e < 0)
             FOptions->RenommeGroupe(g, item->text(0).toStdString());
     });
+    // A wheel turned over the form changes no figure or choice not aimed at.
+    MoletteAuxBoitesVisees(*this);
 }
 
 Tf_Option::~Tf_Option() = default;

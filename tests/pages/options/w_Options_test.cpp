@@ -66,6 +66,8 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
         testsupport::RendPng(f, "w_Options");
         f.PageControl->setCurrentIndex(4);
         testsupport::RendPng(f, "w_Options_criteres");
+        testsupport::TourneMolette(*f.Edit1);
+        EXPECT_EQ(f.Edit1->value(), 3) << "a wheel over a box not entered";
         f.Edit1->setValue(2);
         f.b_Valider->Click();
     });
