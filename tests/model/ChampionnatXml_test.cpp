@@ -554,8 +554,7 @@ TEST(ChampionnatXml, LineUpSlotsKeepTheirPlacesAndTheThirdMinuteSitsUnderTheEnte
     c.AjouteEquipe(2);
     c.SetNbJour(1);
     c.AjouteMatch(1, 1, 2, -1, 0, 0);
-    // A lone starter in slot 7, an empty first pair, and a third player off
-    // with nobody on yet: each slot after empty ones must keep its place.
+    // Slot 7 alone, an empty first pair, a third player off with nobody on: every slot keeps its place.
     c.SetCompoMatch(1, 0, 7, 4);
     for (int k = 2; k <= 3; ++k) {
         c.SetCompoMatch(1, 0, 10 + 2 * k, static_cast<uint16_t>(k));

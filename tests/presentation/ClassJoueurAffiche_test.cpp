@@ -460,8 +460,7 @@ TEST_F(AffichageJoueurs, AnEmptyRefereeRankingSaysWhetherAnyRefereeIsGiven)
     EXPECT_EQ(Grille.GetTexte(1, 1), "Aucun");
 }
 
-// A keyword's table draws no line under its rows of 18 pixels: at height 700
-// it lists (700 - 15) div 18 - 1 = 37 places, where the page lists 35.
+// A keyword's table draws no line under its 18-pixel rows: 37 places at 700, the page's 35.
 TEST_F(AffichageJoueurs, AKeywordListCountsNoGridLineUnderItsRows)
 {
     Saison s;

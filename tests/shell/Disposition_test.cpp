@@ -276,8 +276,7 @@ protected:
         }
     }
 
-    // A page's scrolled areas taken to their end, or, with Ou, told where
-    // they are not at their top and left.
+    // Scrolls a page's areas to their end, or, with Ou, notes those not at their top and left.
     void Defile(const QWidget* page, const std::string* ou = nullptr)
     {
         for (QAbstractScrollArea* zone :

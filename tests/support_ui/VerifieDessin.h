@@ -58,8 +58,7 @@ public:
 
     std::vector<TTracePeint> Traces;
     std::vector<TTracePeint> Papier;
-    // The texts painted on pictures (a chart saved, or printed from one), and
-    // those with less than 3:1 against what lay under them.
+    // The texts painted on pictures, and those under 3:1 against what lay under them.
     std::vector<QString> TextesImages;
     std::vector<std::string> ImagesIllisibles;
     // The printable area of each printed page, and its resolution.

@@ -192,14 +192,11 @@ TEST_F(CoupePrincipale, TheShootOutIsAskedOnceThoughTheEditLosesTheFocusToIt)
 }
 
 // Brest 2 - 0 Metz typed 2 - 19 so that Metz go through, by each road that
-// commits it, as the rows name them (the auto-save tick asks nothing and
-// waits until the box is left). The decision is part of what is written, and
-// the box left afterwards (the progress form or the question taking the
-// focus, the page taken off screen and freed after its season) touches
-// nothing. With the final Lens - Brest played (2 - 1, an attendance on its
-// sheet), the user is asked before it goes: no or Escape keeps the final and
-// gives the row its score back, on the page and in the file; yes pairs Lens
-// with Metz. Typed 2 - 2, the shoot-out form closed keeps 2 - 0.
+// commits it (the tick asks nothing and waits until the box is left): the
+// decision is written, and the box left afterwards touches nothing. With the
+// final Lens - Brest played, no or Escape keeps the final and gives the row
+// its score back, on the page and in the file; yes pairs Lens with Metz.
+// Typed 2 - 2, the shoot-out form closed keeps 2 - 0.
 TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinalGoesOnlyOnYes)
 {
     const std::string archive = testsupport::ReadWholeFile(Fichier);

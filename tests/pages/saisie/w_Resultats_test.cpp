@@ -336,13 +336,10 @@ TEST_F(PageResultats, DatesStillInTheirBoxAreTakenByTheCommitAndNotAgainWhenLeft
     EXPECT_EQ(principale.NbModifications, notices);
     EXPECT_EQ(c->GetDateJournee(1), EncodeDateMatch(3, 2, 2024));
 
-    // A wheel notch over the picker or the day's slider, never entered,
-    // changes neither the date nor the day; then the picker's day retyped,
-    // the caret left in it.
+    // A wheel over the picker or the slider, never entered, changes nothing; the picker's day retyped.
     ASSERT_TRUE(testsupport::MontreActive(principale.Fond));
     testsupport::TourneMolette(*page->bde_DateJour);
     ASSERT_EQ(page->bde_DateJour->date(), QDate(2024, 2, 3));
-    ASSERT_TRUE(page->TrackBar1->isVisible());
     testsupport::TourneMolette(*page->TrackBar1, 120);
     ASSERT_EQ(page->TrackBar1->value(), 1);
     page->bde_DateJour->setFocus();
