@@ -3,7 +3,9 @@
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
 #include "controls/ImageFond.h"
+#include "engine/RechercheJoueurs.h"
 #include "files/ImageManager.h"
+#include "files/TraiteurFichier.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/DefType.h"
 #include "support/MessagesScriptes.h"
@@ -20,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <filesystem>
 
@@ -55,10 +58,25 @@ protected:
         return ExecuteFicheJoueur(*Saison, Saison->GetNumChampCourant(), J, Mode, Change);
     }
     static void Valide(Tf_FicheJoueur& F) { F.b_ValiderClick(); }
+    // What the user types over a field's text.
+    static void Retape(QLineEdit* E, const char* Texte)
+    {
+        E->selectAll();
+        QTest::keyClick(E, Qt::Key_Backspace);
+        QTest::keyClicks(E, Texte);
+    }
+    // The season saved and read back.
+    std::unique_ptr<TSaison> Relue()
+    {
+        const std::string fichier = (Dossier / "s.xmc").string();
+        EXPECT_TRUE(TTraiteurFichier::SauveAvecEtat(fichier, *Saison, true, "", "", nullptr, {}, false));
+        return testsupport::ChargeParDispatcheur(fichier);
+    }
 
     std::unique_ptr<TSaisonFootball> Saison;
     TDialoguesScriptes Dialogues;
     TMessagesScriptes Messages;
+    testsupport::TempDir Dossier;
 };
 
 // Every field the card writes, to tell exactly what an OK changed.
@@ -91,7 +109,7 @@ TEST_F(FicheJoueurTest, MontreLesChampsDuJoueur)
         EXPECT_EQ(F.Titre(), TraduitFmt(83, {"Ali", "Alpha", "Lyon"}));
         EXPECT_EQ(T(F.e_Nom->text()), "Alpha");
         EXPECT_EQ(T(F.e_Prenom->text()), "Ali");
-        EXPECT_EQ(T(F.e_Age->text()), "95");
+        EXPECT_EQ(T(F.e_Age->text()), "1995");
         EXPECT_EQ(T(F.e_NumMaillot->text()), "1");
         EXPECT_EQ(F.cb_Poste->currentIndex(), 3);
         EXPECT_EQ(T(F.cb_Nationalite->currentText()), "France");
@@ -143,7 +161,6 @@ TEST_F(FicheJoueurTest, ValiderEcritLesChampsModifies)
             F.e_Prenom->setText("Robert");
             F.e_Taille->setText("190");
             F.cb_Nationalite->setEditText("France");
-            F.e_DateComplete->setText("31/02/1990"); // not a date: stays empty
             F.b_ValiderClick();
         },
         &Change));
@@ -182,12 +199,6 @@ TEST_F(FicheJoueurTest, AnneeArriveeEtNombresHorsLimites)
         });
         EXPECT_EQ(J->Duree, Duree);
     }
-    // A shirt number the byte cannot hold is no number.
-    Ouvre(J, 0, [](Tf_FicheJoueur& F) {
-        F.e_NumMaillot->setText("300");
-        F.b_ValiderClick();
-    });
-    EXPECT_EQ(J->Maillot, 0);
     // An empty former club is no club, not the first of the list.
     J->ClubPrec = 1;
     Ouvre(J, 0, [](Tf_FicheJoueur& F) {
@@ -326,7 +337,7 @@ TEST_F(FicheJoueurTest, NomDunJoueurDunAutreClub)
         F.e_Nom->setText("Delta");
         F.e_Prenom->setText("Dan");
         EXPECT_FALSE(F.b_Annuler->isVisibleTo(&F));
-        EXPECT_EQ(T(F.e_Age->text()), "95") << "his data are shown";
+        EXPECT_EQ(T(F.e_Age->text()), "1995") << "his data are shown";
         F.b_ValiderClick();
     });
     EXPECT_EQ(Messages.Messages.size(), 1u);
@@ -379,12 +390,12 @@ TEST_F(FicheJoueurTest, ToucheFiltreesDesChampsNumeriques)
     EXPECT_EQ(T(F.e_Duree->text()), Traduit(90));
     Tape(F.e_Duree, "i");
     EXPECT_EQ(T(F.e_Duree->text()), Traduit(84));
-    // "I" makes the age unknown; a digit then starts it again; two digits at most.
+    // "I" makes the year of birth unknown; a digit then starts it again; four digits at most.
     F.e_Age->clear();
     Tape(F.e_Age, "i");
     EXPECT_EQ(T(F.e_Age->text()), Traduit(84));
-    Tape(F.e_Age, "9a876");
-    EXPECT_EQ(T(F.e_Age->text()), "98");
+    Tape(F.e_Age, "2a0031");
+    EXPECT_EQ(T(F.e_Age->text()), "2003");
     // The shirt drops its "-" and takes digits only.
     F.e_NumMaillot->setText("-");
     Tape(F.e_NumMaillot, "1x2");
@@ -492,10 +503,6 @@ TEST_F(FicheJoueurTest, DateDeNaissanceAQuatreChiffres)
         EXPECT_EQ(T(F.e_DateComplete->text()), "07/03/1995") << "shown back as typed";
         F.SetModalResult(ResultatModal::Annuler);
     });
-    EXPECT_EQ(Tape("07/03/95"), 0) << "a two-digit year is no year";
-    J->DateNaissance = NumeroJour(1995, 3, 7);
-    EXPECT_EQ(Tape("31/02/1990"), 0);
-    J->DateNaissance = NumeroJour(1995, 3, 7);
     EXPECT_EQ(Tape(""), 0);
     Ouvre(J, 0x30000, [](Tf_FicheJoueur& F) {
         EXPECT_EQ(F.e_DateComplete->displayText().toStdString(), "  /  /    ");
@@ -552,4 +559,91 @@ TEST_F(FicheJoueurTest, ClubQuitteAvecAccentNestAjouteQuUneFois)
     EXPECT_FALSE(Change) << "an untouched OK";
     EXPECT_EQ(Saison->NbClubPrec(), Clubs + 1);
     EXPECT_EQ(Saison->GetClubPrec(J->ClubPrec), "Évian");
+}
+
+TEST_F(FicheJoueurTest, UneValeurQueLaFicheNePeutGarderEstNommee)
+{
+    TJoueur* J = Joueur(2); // Bravo Bob, born in 1995
+    const TEtat Avant(*J);
+    using TChamp = QLineEdit* (*)(Tf_FicheJoueur&);
+    const TChamp Annee = [](Tf_FicheJoueur& F) { return F.e_Age; };
+    const TChamp Date = [](Tf_FicheJoueur& F) { return F.e_DateComplete; };
+    const struct {
+        TChamp Champ;
+        const char* Tape;
+        std::string Message;
+    } Cas[] = {
+        {Annee, "1900", TraduitFmt(3837, {"1900"})},
+        {Annee, "300", TraduitFmt(3837, {"300"})},
+        {[](Tf_FicheJoueur& F) { return F.e_NumMaillot; }, "999", TraduitFmt(3834, {"999"})},
+        {[](Tf_FicheJoueur& F) { return F.cb_Nationalite->lineEdit(); }, "Atlantide", TraduitFmt(3835, {"Atlantide"})},
+        {Date, "31021999", TraduitFmt(3836, {"31/02/1999"})},
+        {Date, "32132000", TraduitFmt(3836, {"32/13/2000"})},
+    };
+    for (const auto& C : Cas) {
+        SCOPED_TRACE(C.Tape);
+        Messages.Messages.clear();
+        bool Ouverte = false;
+        EXPECT_FALSE(Ouvre(J, 0x30000, [&](Tf_FicheJoueur& F) {
+            Retape(C.Champ(F), C.Tape);
+            QTest::mouseClick(F.b_Valider, Qt::LeftButton);
+            Ouverte = F.isVisible();
+            F.SetModalResult(ResultatModal::Annuler);
+        }));
+        EXPECT_TRUE(Ouverte) << "the user stays on the card";
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        EXPECT_EQ(Messages.Messages[0].Texte, C.Message);
+        EXPECT_EQ(TEtat(*J), Avant);
+    }
+
+    // Born in 2003 (four digits), or 1999 typed as two; a country typed in
+    // another case is the listed one.
+    for (const auto& [Tape, Age] : {std::pair{"99", 99}, std::pair{"2003", 103}}) {
+        EXPECT_TRUE(Ouvre(J, 0x30000, [&](Tf_FicheJoueur& F) {
+            Retape(F.e_Age, Tape);
+            Retape(F.cb_Nationalite->lineEdit(), "italie");
+            QTest::mouseClick(F.b_Valider, Qt::LeftButton);
+        }));
+        EXPECT_EQ(J->Age, Age);
+    }
+    EXPECT_EQ(J->CodePays, 1);
+    Ouvre(J, 0x30000, [](Tf_FicheJoueur& F) {
+        EXPECT_EQ(T(F.e_Age->text()), "2003");
+        F.SetModalResult(ResultatModal::Annuler);
+    });
+    auto relue = Relue();
+    ASSERT_NE(relue, nullptr);
+    EXPECT_EQ(relue->Joueurs().ChercheNom("BRAVO", "BOB")->Age, 103);
+}
+
+TEST_F(FicheJoueurTest, RenommeCommeUnCoequipierIlNestFusionneQueSurOui)
+{
+    // Delta Dan renamed as his Nice teammate Charlie Carl.
+    TJoueur* J = Joueur(4);
+    const int Nombre = Saison->Joueurs().Nombre();
+    ASSERT_TRUE(RechercheJoueurs::JoueurUtilise(*Saison, 4));
+    bool Ouverte = false;
+    auto Renomme = [&](Tf_FicheJoueur& F) {
+        Retape(F.e_Nom, "Charlie");
+        Retape(F.e_Prenom, "Carl");
+        QTest::mouseClick(F.b_Valider, Qt::LeftButton);
+        Ouverte = F.isVisible();
+        if (Ouverte)
+            F.SetModalResult(ResultatModal::Annuler);
+    };
+    Messages.Repond(ReponseMessage::Non);
+    EXPECT_FALSE(Ouvre(J, 0x30000 + 1, Renomme));
+    EXPECT_TRUE(Ouverte) << "No: the card stays open";
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(297, {"Carl Charlie", "Dan Delta", "Carl Charlie"}));
+    EXPECT_EQ(Saison->Joueurs().Nombre(), Nombre);
+    EXPECT_EQ(J->Nom, "Delta");
+
+    Messages.Repond(ReponseMessage::Oui);
+    EXPECT_TRUE(Ouvre(J, 0x30000 + 1, Renomme));
+    EXPECT_EQ(J, Joueur(3)) << "Charlie Carl is kept";
+    EXPECT_FALSE(RechercheJoueurs::JoueurUtilise(*Saison, 4)) << "Delta's matches are Charlie's";
+    auto relue = Relue();
+    ASSERT_NE(relue, nullptr);
+    EXPECT_EQ(relue->Joueurs().Nombre(), Nombre - 1);
 }
