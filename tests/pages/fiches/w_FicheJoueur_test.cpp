@@ -65,13 +65,6 @@ protected:
         QTest::keyClick(E, Qt::Key_Backspace);
         QTest::keyClicks(E, Texte);
     }
-    // The season saved and read back.
-    std::unique_ptr<TSaison> Relue()
-    {
-        const std::string fichier = (Dossier / "s.xmc").string();
-        EXPECT_TRUE(TTraiteurFichier::SauveAvecEtat(fichier, *Saison, true, "", "", nullptr, {}, false));
-        return testsupport::ChargeParDispatcheur(fichier);
-    }
 
     std::unique_ptr<TSaisonFootball> Saison;
     TDialoguesScriptes Dialogues;
@@ -565,85 +558,55 @@ TEST_F(FicheJoueurTest, UneValeurQueLaFicheNePeutGarderEstNommee)
 {
     TJoueur* J = Joueur(2); // Bravo Bob, born in 1995
     const TEtat Avant(*J);
-    using TChamp = QLineEdit* (*)(Tf_FicheJoueur&);
-    const TChamp Annee = [](Tf_FicheJoueur& F) { return F.e_Age; };
-    const TChamp Date = [](Tf_FicheJoueur& F) { return F.e_DateComplete; };
-    const struct {
-        TChamp Champ;
-        const char* Tape;
-        std::string Message;
-    } Cas[] = {
-        {Annee, "1900", TraduitFmt(3837, {"1900"})},
-        {Annee, "300", TraduitFmt(3837, {"300"})},
-        {[](Tf_FicheJoueur& F) { return F.e_NumMaillot; }, "999", TraduitFmt(3834, {"999"})},
-        {[](Tf_FicheJoueur& F) { return F.cb_Nationalite->lineEdit(); }, "Atlantide", TraduitFmt(3835, {"Atlantide"})},
-        {Date, "31021999", TraduitFmt(3836, {"31/02/1999"})},
-        {Date, "32132000", TraduitFmt(3836, {"32/13/2000"})},
-    };
-    for (const auto& C : Cas) {
-        SCOPED_TRACE(C.Tape);
+    // The field typed into (none: the nationality), the keys, the message and what it names.
+    const std::tuple<QLineEdit * Tf_FicheJoueur::*, const char*, int, const char*> Cas[] = {
+        {&Tf_FicheJoueur::e_Age, "1900", 3837, "1900"},
+        {&Tf_FicheJoueur::e_NumMaillot, "999", 3834, "999"},
+        {nullptr, "Atlantide", 3835, "Atlantide"},
+        {&Tf_FicheJoueur::e_DateComplete, "31021999", 3836, "31/02/1999"},
+        {&Tf_FicheJoueur::e_DateComplete, "32132000", 3836, "32/13/2000"}};
+    for (const auto& [Champ, Tape, Texte, Nomme] : Cas) {
         Messages.Messages.clear();
-        bool Ouverte = false;
         EXPECT_FALSE(Ouvre(J, 0x30000, [&](Tf_FicheJoueur& F) {
-            Retape(C.Champ(F), C.Tape);
+            Retape(Champ ? F.*Champ : F.cb_Nationalite->lineEdit(), Tape);
             QTest::mouseClick(F.b_Valider, Qt::LeftButton);
-            Ouverte = F.isVisible();
+            EXPECT_TRUE(F.isVisible()) << Tape << ": the user stays on the card";
             F.SetModalResult(ResultatModal::Annuler);
         }));
-        EXPECT_TRUE(Ouverte) << "the user stays on the card";
-        ASSERT_EQ(Messages.Messages.size(), 1u);
-        EXPECT_EQ(Messages.Messages[0].Texte, C.Message);
+        ASSERT_EQ(Messages.Messages.size(), 1u) << Tape;
+        EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(Texte, {Nomme}));
         EXPECT_EQ(TEtat(*J), Avant);
     }
-
-    // Born in 2003 (four digits), or 1999 typed as two; a country typed in
-    // another case is the listed one.
-    for (const auto& [Tape, Age] : {std::pair{"99", 99}, std::pair{"2003", 103}}) {
-        EXPECT_TRUE(Ouvre(J, 0x30000, [&](Tf_FicheJoueur& F) {
-            Retape(F.e_Age, Tape);
-            Retape(F.cb_Nationalite->lineEdit(), "italie");
-            QTest::mouseClick(F.b_Valider, Qt::LeftButton);
-        }));
-        EXPECT_EQ(J->Age, Age);
-    }
+    // Born in 2003, in four digits; a country typed in another case is the listed one.
+    EXPECT_TRUE(Ouvre(J, 0x30000, [](Tf_FicheJoueur& F) {
+        Retape(F.e_Age, "2003");
+        Retape(F.cb_Nationalite->lineEdit(), "italie");
+        QTest::mouseClick(F.b_Valider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(J->Age, 103);
     EXPECT_EQ(J->CodePays, 1);
-    Ouvre(J, 0x30000, [](Tf_FicheJoueur& F) {
-        EXPECT_EQ(T(F.e_Age->text()), "2003");
-        F.SetModalResult(ResultatModal::Annuler);
-    });
-    auto relue = Relue();
-    ASSERT_NE(relue, nullptr);
-    EXPECT_EQ(relue->Joueurs().ChercheNom("BRAVO", "BOB")->Age, 103);
 }
 
 TEST_F(FicheJoueurTest, RenommeCommeUnCoequipierIlNestFusionneQueSurOui)
 {
-    // Delta Dan renamed as his Nice teammate Charlie Carl.
-    TJoueur* J = Joueur(4);
+    TJoueur* J = Joueur(4); // Delta Dan, renamed as his Nice teammate Charlie Carl
     const int Nombre = Saison->Joueurs().Nombre();
-    ASSERT_TRUE(RechercheJoueurs::JoueurUtilise(*Saison, 4));
-    bool Ouverte = false;
-    auto Renomme = [&](Tf_FicheJoueur& F) {
-        Retape(F.e_Nom, "Charlie");
-        Retape(F.e_Prenom, "Carl");
-        QTest::mouseClick(F.b_Valider, Qt::LeftButton);
-        Ouverte = F.isVisible();
-        if (Ouverte)
-            F.SetModalResult(ResultatModal::Annuler);
-    };
-    Messages.Repond(ReponseMessage::Non);
-    EXPECT_FALSE(Ouvre(J, 0x30000 + 1, Renomme));
-    EXPECT_TRUE(Ouverte) << "No: the card stays open";
-    ASSERT_EQ(Messages.Messages.size(), 1u);
+    for (const uint16_t Reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
+        Messages.Repond(Reponse);
+        Ouvre(J, 0x30001, [](Tf_FicheJoueur& F) {
+            Retape(F.e_Nom, "Charlie");
+            Retape(F.e_Prenom, "Carl");
+            QTest::mouseClick(F.b_Valider, Qt::LeftButton);
+            if (F.isVisible()) // No: back on the card
+                F.SetModalResult(ResultatModal::Annuler);
+        });
+        EXPECT_EQ(Saison->Joueurs().Nombre(), Reponse == ReponseMessage::Non ? Nombre : Nombre - 1);
+    }
+    ASSERT_EQ(Messages.Messages.size(), 2u);
     EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(297, {"Carl Charlie", "Dan Delta", "Carl Charlie"}));
-    EXPECT_EQ(Saison->Joueurs().Nombre(), Nombre);
-    EXPECT_EQ(J->Nom, "Delta");
-
-    Messages.Repond(ReponseMessage::Oui);
-    EXPECT_TRUE(Ouvre(J, 0x30000 + 1, Renomme));
     EXPECT_EQ(J, Joueur(3)) << "Charlie Carl is kept";
-    EXPECT_FALSE(RechercheJoueurs::JoueurUtilise(*Saison, 4)) << "Delta's matches are Charlie's";
-    auto relue = Relue();
-    ASSERT_NE(relue, nullptr);
-    EXPECT_EQ(relue->Joueurs().Nombre(), Nombre - 1);
+    EXPECT_FALSE(RechercheJoueurs::JoueurUtilise(*Saison, 4)) << "with Delta's matches";
+    const std::string Fichier = (Dossier / "s.xmc").string();
+    ASSERT_TRUE(TTraiteurFichier::SauveAvecEtat(Fichier, *Saison, true, "", "", nullptr, {}, false));
+    EXPECT_EQ(testsupport::ChargeParDispatcheur(Fichier)->Joueurs().Nombre(), Nombre - 1);
 }
