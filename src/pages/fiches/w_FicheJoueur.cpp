@@ -962,6 +962,9 @@ void Tf_FicheJoueur::e_NomChange()
 bool Tf_FicheJoueur::RefuseValeurs()
 {
     auto refuse = [this](QWidget* onglet, const std::string& message) {
+        // Back from a statistics view to the tab holding the value.
+        if (b_RetourFiche->isVisible())
+            b_RetourFicheClick();
         pc_FicheJoueur->setCurrentWidget(onglet);
         MessageUtil(message, BoutonsMessage::Ok);
         return true;
