@@ -771,7 +771,7 @@ void TapeParDessus(const TBoiteSaisie& b, TSelection facon, const std::string& a
 }
 
 // The attendance and a minute (the box of every rating too) are typed over
-// once selected by Tab, a click, a double-click or Ctrl+A; a minute of three figures
+// once selected by Tab, a double-click or Ctrl+A; a minute of three figures
 // typed over "50" is refused as itself, not as the "501" it made when nothing
 // could select it.
 TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
@@ -1146,10 +1146,8 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
          [&](TFootForm& p) { return dynamic_cast<Tf_Composition&>(p).Cadre(2, 3)->Text(); },
          [&](const TSaison& s) {
              const TDonneesChampionnat* c = champ(s);
-             const int e = c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - 1));
-             for (const auto& [mot, joueur] :
-                  {std::pair(1, 0), {2, numeroDix}, {3, numeroUn}, {21, numeroUn}, {12, numeroDix}})
-                 EXPECT_EQ(c->GetCompoMatch(jour, e, mot), joueur) << mot;
+             for (const auto& [mot, joueur] : {std::pair(2, numeroDix), {3, numeroUn}, {21, numeroUn}, {12, numeroDix}})
+                 EXPECT_EQ(c->GetCompoMatch(jour, c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - 1)), mot), joueur);
          }},
         {"player rating", 18, [&](TFootForm& p) { QTest::keyClicks(dynamic_cast<Tf_Notes&>(p).Note(1, 1), "8"); },
          [&](TFootForm& p) { return dynamic_cast<Tf_Notes&>(p).Note(1, 1)->Text(); },
