@@ -3,7 +3,6 @@
 // The team editor: renames or deletes the season's teams. Tag is 1 after
 // it changed the season.
 
-#include "controls/EditionFond.h"
 #include "engine/EditeursEquipes.h"
 #include "platform/Dialogues.h"
 
