@@ -11,7 +11,9 @@
 #include "presentation/OptionsChampionnat.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +149,33 @@ QLineEdit* Edition(QWidget* parent, int x, int y, int largeur = 60)
 
 } // namespace
 
+// Enter and Escape in a group's name being typed finish that name (Enter keeps
+// it, Escape takes the old one back) and reach no button of the form.
+class Tf_Option::TFiltreNomGroupe : public QObject {
+public:
+    explicit TFiltreNomGroupe(Tf_Option& f) : QObject(&f), F(f) {}
+
+    bool eventFilter(QObject* cible, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int touche = static_cast<QKeyEvent*>(event)->key();
+        auto* editeur = qobject_cast<QWidget*>(cible);
+        if ((touche != Qt::Key_Return && touche != Qt::Key_Enter && touche != Qt::Key_Escape) || !editeur ||
+            editeur->parentWidget() != F.tv_Groupe->viewport() || !qobject_cast<QLineEdit*>(editeur))
+            return false;
+        QAbstractItemDelegate* delegue = F.tv_Groupe->itemDelegate();
+        if (touche != Qt::Key_Escape)
+            emit delegue->commitData(editeur);
+        emit delegue->closeEditor(editeur, touche == Qt::Key_Escape ? QAbstractItemDelegate::RevertModelCache
+                                                                    : QAbstractItemDelegate::NoHint);
+        return true;
+    }
+
+private:
+    Tf_Option& F;
+};
+
 Tf_Option::Tf_Option(TSaison& saison, QWidget* parent)
     : TDialogue(parent), FOptions(std::make_unique<TOptionsChampionnat>(saison))
 {
@@ -243,7 +272,8 @@ Tf_Option::Tf_Option(TSaison& saison, QWidget* parent)
     tv_Groupe->setHeaderHidden(true);
     tv_Groupe->setAcceptDrops(true);
     tv_Groupe->viewport()->installEventFilter(this);
-    tv_Groupe->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    tv_Groupe->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked |
+                               QAbstractItemView::DoubleClicked);
     lb_Equipe = new QListWidget(ts_Groupes);
     lb_Equipe->setGeometry(8, 8, 184, 300);
     lb_Equipe->setDragEnabled(true);
@@ -337,6 +367,8 @@ Tf_Option::Tf_Option(TSaison& saison, QWidget* parent)
     });
     // A wheel turned over the form changes no figure or choice not aimed at.
     MoletteAuxBoitesVisees(*this);
+    // Installed after the windows' own Enter and Escape handling, so seen before it.
+    QCoreApplication::instance()->installEventFilter(new TFiltreNomGroupe(*this));
 }
 
 Tf_Option::~Tf_Option() = default;
