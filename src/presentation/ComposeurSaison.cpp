@@ -584,6 +584,13 @@ const TNoeudComposeur* TComposeurSaison::ChercheNoeud(const std::function<bool(c
     return cherche(*FRacine);
 }
 
+int TComposeurSaison::NbEquipesSource(int code) const
+{
+    const TDonneesChampionnat* c =
+        FSaison && !(code & TNoeudComposeur::BitBarrage) ? FSaison->GetChampionnatId(code) : nullptr;
+    return c ? c->GetNbEquipe() : 0;
+}
+
 std::string TComposeurSaison::NomSource(int code) const
 {
     const bool barrage = (code & TNoeudComposeur::BitBarrage) != 0;

@@ -352,6 +352,7 @@ void Tf_CreationSaison::bc_BarrageClick()
     if (!n || !TComposeurSaison::PeutCreerBarrage(*n))
         return;
     Tf_Barrage dialogue(this);
+    dialogue.NbEquipesSource = [this](int code) { return FComposeur->NbEquipesSource(code); };
     dialogue.Nouveau(FComposeur->CandidatsBarrage(*n));
     if (Dialogues().ExecuteModal(dialogue) != ResultatModal::Ok)
         return;
@@ -372,6 +373,7 @@ void Tf_CreationSaison::tv_SaisonDblClick()
     if (!copie)
         return;
     Tf_Barrage dialogue(this);
+    dialogue.NbEquipesSource = [this](int code) { return FComposeur->NbEquipesSource(code); };
     dialogue.Edite(*copie, [this](int code) { return FComposeur->NomSource(code); });
     if (Dialogues().ExecuteModal(dialogue) == ResultatModal::Ok)
         FComposeur->RemplaceBarrage(std::move(copie));
