@@ -137,6 +137,22 @@ TEST_F(HistoriquePage, LeChoixDeLArchivePuisLesVuesSurUneMemePage)
     Rend("historique_confrontations");
 }
 
+TEST_F(HistoriquePage, UneArchiveEndommageeEstNommeeAuChoix)
+{
+    const std::string abime = (Dossier / "stats" / "stat9002.txt").string();
+    testsupport::WriteWholeFile(abime, "\xFF"); // a header cut short
+    Montre();
+    Dialogues.Repond([](QDialog& d) {
+        auto& choix = dynamic_cast<Tf_ChoixHistorique&>(d);
+        EXPECT_EQ(choix.lb_Choix->count(), 1) << "the sound archive is offered";
+        choix.bc_Annuler->Click();
+    });
+    EXPECT_FALSE(Fenetre->ExecuteCommande(Commande::HistoriqueConfrontations, -1));
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3856, {"\n" + abime}));
+    EXPECT_EQ(testsupport::ReadWholeFile(abime), "\xFF");
+}
+
 TEST_F(HistoriquePage, UnChoixAnnuleNeMontreRienEtLaSaisieOffreLaCreation)
 {
     Montre();
