@@ -8,6 +8,7 @@
 #include "model/SaisonFoot.h"
 #include "pagebase/DefType.h"
 #include "pagebase/w_blasons.h"
+#include "pages/options/NomEnCours.h"
 #include "pages/options/w_Barrage.h"
 #include "pages/options/w_ChoixNoeud.h"
 #include "pages/options/w_RetirerChamp.h"
@@ -139,6 +140,7 @@ Tf_CreationSaison::Tf_CreationSaison(TSaison* saison, QWidget* parent)
     connect(lb_ListeFichier, &QListWidget::itemDoubleClicked, this, [this] { lb_ListeFichierDblClick(); });
     connect(tv_Saison, &QTreeWidget::currentItemChanged, this, [this] { MajBoutons(); });
     connect(tv_Saison, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { Renomme(item); });
+    GardeNomEnCours(*tv_Saison);
     connect(tv_Saison, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { MajImage(item); });
     connect(tv_Saison, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { MajImage(item); });
 

@@ -7,6 +7,7 @@
 #include "pagebase/Commande.h"
 #include "pagebase/DefType.h"
 #include "pagebase/w_blasons.h"
+#include "pages/options/NomEnCours.h"
 #include "platform/Bureau.h"
 #include "presentation/OptionsChampionnat.h"
 
@@ -148,33 +149,6 @@ QLineEdit* Edition(QWidget* parent, int x, int y, int largeur = 60)
 }
 
 } // namespace
-
-// Enter and Escape in a group's name being typed finish that name (Enter keeps
-// it, Escape takes the old one back) and reach no button of the form.
-class Tf_Option::TFiltreNomGroupe : public QObject {
-public:
-    explicit TFiltreNomGroupe(Tf_Option& f) : QObject(&f), F(f) {}
-
-    bool eventFilter(QObject* cible, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int touche = static_cast<QKeyEvent*>(event)->key();
-        auto* editeur = qobject_cast<QWidget*>(cible);
-        if ((touche != Qt::Key_Return && touche != Qt::Key_Enter && touche != Qt::Key_Escape) || !editeur ||
-            editeur->parentWidget() != F.tv_Groupe->viewport() || !qobject_cast<QLineEdit*>(editeur))
-            return false;
-        QAbstractItemDelegate* delegue = F.tv_Groupe->itemDelegate();
-        if (touche != Qt::Key_Escape)
-            emit delegue->commitData(editeur);
-        emit delegue->closeEditor(editeur, touche == Qt::Key_Escape ? QAbstractItemDelegate::RevertModelCache
-                                                                    : QAbstractItemDelegate::NoHint);
-        return true;
-    }
-
-private:
-    Tf_Option& F;
-};
 
 Tf_Option::Tf_Option(TSaison& saison, QWidget* parent)
     : TDialogue(parent), FOptions(std::make_unique<TOptionsChampionnat>(saison))
@@ -367,8 +341,7 @@ Tf_Option::Tf_Option(TSaison& saison, QWidget* parent)
     });
     // A wheel turned over the form changes no figure or choice not aimed at.
     MoletteAuxBoitesVisees(*this);
-    // Installed after the windows' own Enter and Escape handling, so seen before it.
-    QCoreApplication::instance()->installEventFilter(new TFiltreNomGroupe(*this));
+    GardeNomEnCours(*tv_Groupe);
 }
 
 Tf_Option::~Tf_Option() = default;

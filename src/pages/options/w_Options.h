@@ -131,7 +131,6 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
-    class TFiltreNomGroupe;
     void AfficheCriteres(int selection);
     void AfficheGroupes(int groupe, int equipe);
     void LitControles();

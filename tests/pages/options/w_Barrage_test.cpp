@@ -120,10 +120,17 @@ TEST_F(ComposeurBarrageFenetre, UnBarrageDefiniDansLeComposeurRejointLaSaison)
             b.b_Valider->Click();
         });
         f.bc_BarrageClick();
+        // Its name typed in place, Enter ends the name and leaves the composer open.
+        auto* nom = f.tv_Saison->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(nom, nullptr);
+        nom->end(false);
+        QTest::keyClicks(nom, " bas");
+        QTest::keyClick(nom, Qt::Key_Return);
+        EXPECT_EQ(f.result(), 0);
         TNoeudComposeur* barrage = Division(f, 1);
         ASSERT_TRUE(barrage->EstBarrage());
         nomNoeud = barrage->Texte;
-        EXPECT_EQ(nomNoeud, Traduit(263) + " (" + Traduit(266) + ")");
+        EXPECT_EQ(nomNoeud, Traduit(263) + " (" + Traduit(266) + ") bas");
         f.b_ValiderClick();
     });
     TSaison* s = Fenetre->GetSaison();

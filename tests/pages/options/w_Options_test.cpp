@@ -100,8 +100,8 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
     EXPECT_EQ(CompteurModification, 0);
 }
 
-// Typed as a user types: Enter ends a new group's name, not the form; a team
-// goes into one group only; fewer days name the fixtures they would delete.
+// Enter ends a new group's name, not the form; a team goes into one group
+// only; fewer days name the fixtures they would delete.
 TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
 {
     DemarreSurArchive();
@@ -109,7 +109,6 @@ TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
     Messages.ReponseParDefaut = ReponseMessage::Non;
     Dialogues.Repond([](QDialog& d) {
         auto& f = dynamic_cast<Tf_Option&>(d);
-        f.PageControl->setCurrentIndex(2);
         f.bc_Ajouter->Click();
         auto* nom = f.tv_Groupe->viewport()->findChild<QLineEdit*>();
         ASSERT_NE(nom, nullptr);
@@ -121,7 +120,6 @@ TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
             f.lb_Equipe->setCurrentRow(1);
             f.Button1->Click();
         }
-        f.PageControl->setCurrentIndex(0);
         f.Edit10->selectAll();
         QTest::keyClicks(f.Edit10, "1");
         f.b_Valider->Click();
@@ -135,8 +133,7 @@ TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
     const TDonneesChampionnat* c = Fenetre->GetSaison()->GetChampCourant();
     EXPECT_EQ(c->GetNbJour(), 2) << "No keeps the fixtures";
     ASSERT_EQ(c->NbGroupe(), 1);
-    EXPECT_EQ(c->GetGroupe(0)->NomGroupe, "Poule A");
-    EXPECT_EQ(c->GetGroupe(0)->NbEquipe(), 1);
+    EXPECT_EQ(c->GetGroupe(0)->NomGroupe + std::to_string(c->GetGroupe(0)->NbEquipe()), "Poule A1");
 }
 
 } // namespace

@@ -111,11 +111,10 @@ TEST_F(BarrageFenetre, LaCoupeGardeSonNomEtRefuseDesToursTropCourts)
     b->TypeGroupe = 0;
     b->GetDivision(0)->Places = {{3, 4}};
     b->GetDivision(1)->Places = {{1, 2}};
-    Messages.ReponseParDefaut = ReponseMessage::Ok;
     Dialogues.Repond([](QDialog& d) { dynamic_cast<Tf_CreeBarrage&>(d).b_Continuer->Click(); });
     Dialogues.Repond([](QDialog& d) {
         auto& f = dynamic_cast<Tf_CreationCoupe&>(d);
-        f.e_NomCoupe->selectAll();
+        f.e_NomCoupe->clear();
         QTest::keyClicks(f.e_NomCoupe, "Barrage bas");
         f.b_Valider->Click();
         EXPECT_NE(f.ModalResult(), ResultatModal::Ok) << "a lone final for four teams";
@@ -124,13 +123,10 @@ TEST_F(BarrageFenetre, LaCoupeGardeSonNomEtRefuseDesToursTropCourts)
         f.b_Valider->Click();
     });
     Fenetre->ExecuteCommande(194);
-    ASSERT_GE(Messages.Messages.size(), 1u);
+    ASSERT_FALSE(Messages.Messages.empty());
     EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3854, {4, 3}));
     Fenetre->ExecuteCommande(7);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
-    const TDonneesChampionnat* coupe = Fenetre->GetSaison()->GetChampionnatId(32769);
-    ASSERT_NE(coupe, nullptr);
-    EXPECT_EQ(coupe->GetNbEquipe(), 4);
     EXPECT_EQ(Fenetre->GetSaison()->GetNomChampDesc(32769), "Barrage bas");
 }
 

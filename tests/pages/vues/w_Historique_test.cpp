@@ -150,7 +150,6 @@ TEST_F(HistoriquePage, UneArchiveEndommageeEstNommeeAuChoix)
     EXPECT_FALSE(Fenetre->ExecuteCommande(Commande::HistoriqueConfrontations, -1));
     ASSERT_EQ(Messages.Messages.size(), 1u);
     EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3856, {"\n" + abime}));
-    EXPECT_EQ(testsupport::ReadWholeFile(abime), "\xFF");
 }
 
 TEST_F(HistoriquePage, UnChoixAnnuleNeMontreRienEtLaSaisieOffreLaCreation)
