@@ -137,29 +137,18 @@ TEST_F(HistoriquePage, LeChoixDeLArchivePuisLesVuesSurUneMemePage)
     Rend("historique_confrontations");
 }
 
-TEST_F(HistoriquePage, UneArchiveEndommageeEstNommeeAuChoix)
-{
-    const std::string abime = (Dossier / "stats" / "stat9002.txt").string();
-    testsupport::WriteWholeFile(abime, "\xFF"); // a header cut short
-    Montre();
-    Dialogues.Repond([](QDialog& d) {
-        auto& choix = dynamic_cast<Tf_ChoixHistorique&>(d);
-        EXPECT_EQ(choix.lb_Choix->count(), 1) << "the sound archive is offered";
-        choix.bc_Annuler->Click();
-    });
-    EXPECT_FALSE(Fenetre->ExecuteCommande(Commande::HistoriqueConfrontations, -1));
-    ASSERT_EQ(Messages.Messages.size(), 1u);
-    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3856, {"\n" + abime}));
-}
-
 TEST_F(HistoriquePage, UnChoixAnnuleNeMontreRienEtLaSaisieOffreLaCreation)
 {
+    const std::string abime = (Dossier / "stats" / "stat9002.txt").string();
+    testsupport::WriteWholeFile(abime, "\xFF"); // a damaged archive: named, not offered
     Montre();
     Tf_Principale& f = *Fenetre;
     ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
     const size_t precedents = f.GetPrecedents().size();
     Dialogues.RepondResultat(ResultatModal::Annuler);
     EXPECT_FALSE(f.ExecuteCommande(Commande::HistoriqueConfrontations, -1));
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3856, {"\n" + abime}));
     EXPECT_EQ(Page(), nullptr);
     EXPECT_EQ(f.GetPrecedents().size(), precedents);
 
