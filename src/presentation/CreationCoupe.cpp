@@ -38,7 +38,7 @@ std::string TCreationCoupe::Libelle(int r) const
 
 std::string TCreationCoupe::RefusEquipes() const
 {
-    if (NbEquipes <= 0 || FLignes.empty())
+    if (NbEquipes <= 0)
         return {};
     // Teams still in the cup before each round, from the first played.
     int restantes = NbEquipes;
@@ -56,12 +56,12 @@ std::string TCreationCoupe::RefusEquipes() const
 bool TCreationCoupe::Valide()
 {
     FResultat.clear();
-    if (FLignes.empty())
-        return false;
     if (const std::string refus = RefusEquipes(); !refus.empty()) {
         MessageUtil(refus, BoutonsMessage::Ok);
         return false;
     }
+    if (FLignes.empty())
+        return false;
     for (int r = 1; r <= NbTours(); ++r)
         FResultat.insert(FResultat.begin(),
                          TTourCoupeJour{static_cast<uint16_t>(r),

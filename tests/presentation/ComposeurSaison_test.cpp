@@ -675,6 +675,9 @@ TEST_F(Composeur, UneCoupeSansToursDansSonFichierMeneSesVainqueursEnFinale)
     auto coupe = testsupport::CreeLigueQuatreEquipes();
     TDonneesChampionnat* c = coupe->GetChampionnat(1);
     c->Genre = TDonneesChampionnat::TypeCoupe | TDonneesChampionnat::TypeNational;
+    // Two matches on its last day: not a plain knock-out, so named, not filled.
+    const std::string autre = dir.str() + "autre.xmd";
+    ASSERT_TRUE(TTraiteurFichier::ExtraitChampionnat(autre, *coupe, false, "", "", nullptr, {}));
     c->SupprimeMatch(2, 3, 0);
     c->SupprimeMatch(2, 1, 2);
     c->SetCode(102);
@@ -686,7 +689,11 @@ TEST_F(Composeur, UneCoupeSansToursDansSonFichierMeneSesVainqueursEnFinale)
     composeur.InitNomFichier("", dir.str());
     composeur.Initialise();
     Noeud(Noeud(*composeur.Racine().Enfants[0], 2, 102, "Coupe"), 3, 0, "Coupe", Entree(102, -1, 7, fichier));
+    Noeud(Noeud(*composeur.Racine().Enfants[0], 2, 0, "Autre"), 3, 0, "Autre", Entree(0, -1, 8, autre));
+    messages.Messages.clear();
     ASSERT_EQ(composeur.Valide(), TComposeurSaison::TResultat::Ok);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Texte, TraduitFmt(3857, {"Autre"}));
     TDonneesChampionnat* importee = s->GetChampionnatId(7);
     importee->NbJournee = 1;
     // Arles 2-0 Brest; Caen 1-1 Dijon, 4-5 on penalties.
