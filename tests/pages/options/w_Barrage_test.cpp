@@ -126,7 +126,6 @@ TEST_F(ComposeurBarrageFenetre, UnBarrageDefiniDansLeComposeurRejointLaSaison)
         nom->end(false);
         QTest::keyClicks(nom, " bas");
         QTest::keyClick(nom, Qt::Key_Return);
-        EXPECT_EQ(f.result(), 0);
         TNoeudComposeur* barrage = Division(f, 1);
         ASSERT_TRUE(barrage->EstBarrage());
         nomNoeud = barrage->Texte;

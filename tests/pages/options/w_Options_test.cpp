@@ -116,10 +116,9 @@ TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
         QTest::keyClicks(nom, "Poule A");
         QTest::keyClick(nom, Qt::Key_Return);
         EXPECT_EQ(f.result(), 0) << "the form stays open";
-        for (int fois = 0; fois < 2; ++fois) {
-            f.lb_Equipe->setCurrentRow(1);
-            f.Button1->Click();
-        }
+        f.lb_Equipe->setCurrentRow(1);
+        f.Button1->Click();
+        f.Button1->Click();
         f.Edit10->selectAll();
         QTest::keyClicks(f.Edit10, "1");
         f.b_Valider->Click();
