@@ -29,6 +29,8 @@ public:
     void l_EquipeClick();
     void bc_ModifierClick();
     void bc_EffacerClick();
+    // Closes with OK after applying a name typed but not applied.
+    void bc_TerminerClick();
 
     TListe* l_Equipe;
     QLineEdit* e_NomEquipe;
