@@ -24,6 +24,7 @@ constexpr TColor Blanc = 0xFFFFFF;
 constexpr uint8_t Gauche = 0;
 constexpr uint8_t Centre = 1;
 constexpr int HauteurLigne = 20;
+constexpr int TexteLigneSansNom = 3770;
 
 struct TColonne {
     int Largeur;
@@ -183,6 +184,14 @@ int EntreeLigne(const TModeleGrille& Grille, int Ligne)
     return Grille.GetDonnee(0, Ligne);
 }
 
+int LigneEntree(const TModeleGrille& Grille, int Entree)
+{
+    for (int r = 1; Entree != AucuneEntree && r < Grille.GetRowCount(); ++r)
+        if (EntreeLigne(Grille, r) == Entree)
+            return r;
+    return -1;
+}
+
 TPersonnelStat* ArbitreLigne(const TSaison& Saison, const TModeleGrille& Grille, int Ligne)
 {
     const int id = EntreeLigne(Grille, Ligne);
@@ -291,6 +300,22 @@ TResultatSaisie ValideLignes(TSaison& Saison, int Pays, TModeleGrille& Grille)
         total.Rafraichir = total.Rafraichir || r.Rafraichir;
     }
     return total;
+}
+
+bool LigneSansNom(const TModeleGrille& Grille, int Ligne)
+{
+    if (Ligne < 1 || Ligne >= Grille.GetRowCount() - 1 || !Vide(Grille.GetTexte(0, Ligne)).empty())
+        return false;
+    return !Vide(Grille.GetTexte(1, Ligne)).empty() || EntreeLigne(Grille, Ligne) != AucuneEntree;
+}
+
+std::vector<std::string> Refus(const TModeleGrille& Grille)
+{
+    std::vector<std::string> refus;
+    for (int r = 1; r < Grille.GetRowCount(); ++r)
+        if (LigneSansNom(Grille, r))
+            refus.push_back(TraduitFmt(TexteLigneSansNom, {r}));
+    return refus;
 }
 
 std::string TableHtml(const TSaison& Saison, TGenre Genre, const std::string& NomPays,

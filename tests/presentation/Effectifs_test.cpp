@@ -79,12 +79,13 @@ protected:
         return t;
     }
     int Saisie() const { return Grille.GetRowCount() - 1; }
-    // The cursor leaves row `de` for row `vers`, as a click does.
-    void Quitte(int de, int vers)
+    // The cursor leaves row `de` for row `vers`, as a click does; the row it lands on.
+    int Quitte(int de, int vers)
     {
         Grille.SelectionneCellule(1, de);
         if (Page->SelectionneCellule(1, vers))
             Grille.SelectionneCellule(1, vers);
+        return vers;
     }
     int LigneDe(const std::string& nom) const
     {
@@ -312,7 +313,8 @@ TEST_F(EffectifsTest, VisitingThePageChangesNothing)
     for (const TJoueur* j : Saison.Joueurs().GetListeEquipeParPoste(0))
         EXPECT_EQ(j->NbStatHist(), j == Gardien ? 1 : 0) << j->Nom;
     EXPECT_EQ(Saison.NbClubPrec(), 1);
-    EXPECT_FALSE(Page->SelectionneCellule(9, 1)) << "the season's figures cannot be selected";
+    int ligne = 1;
+    EXPECT_FALSE(Page->SelectionneCellule(9, ligne)) << "the season's figures cannot be selected";
 }
 
 TEST_F(EffectifsTest, ReleaseAndTransfer)
