@@ -85,7 +85,7 @@ protected:
         Grille.SelectionneCellule(1, de);
         if (Page->SelectionneCellule(1, vers))
             Grille.SelectionneCellule(1, vers);
-        return vers;
+        return Grille.GetRow();
     }
     int LigneDe(const std::string& nom) const
     {
@@ -227,7 +227,8 @@ TEST_F(EffectifsTest, TypingASurnameInTheEntryRowCreatesAPlayer)
     EXPECT_EQ(Saisie(), entree + 1) << "a new entry row follows";
     Page->SetTexte(0, entree, "d");
     Page->SetTexte(6, entree, "2005");
-    Quitte(entree, 1);
+    // The click on Milieu's row lands on him, wherever the new defender sorts.
+    EXPECT_EQ(Grille.GetTexte(2, Quitte(entree, LigneDe("Milieu"))), "Milieu");
     const TJoueur* j = Saison.Joueurs().ChercheId(prochain);
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->Nom, "Nouveau");
@@ -244,6 +245,8 @@ TEST_F(EffectifsTest, TypingASurnameInTheEntryRowCreatesAPlayer)
     Quitte(Saisie() - 1, 1);
     EXPECT_EQ(Saison.Joueurs().Nombre(), avant);
     EXPECT_EQ(Modifications, 1);
+    EXPECT_EQ(Page->LigneRefusee(), Saisie() - 1) << "named, not dropped unsaid";
+    EXPECT_EQ(Page->Refus().size(), 1u);
 }
 
 TEST_F(EffectifsTest, ArrivalYearsAndSurnames)
@@ -272,6 +275,11 @@ TEST_F(EffectifsTest, ArrivalYearsAndSurnames)
     Page->SetTexte(6, r, "");
     Page->ValideLigne(r);
     EXPECT_EQ(Milieu->Duree, 0);
+    Page->SetTexte(6, r, "2005");
+    Page->ValideLigne(r);
+    Page->SetTexte(6, r, "48");
+    Page->ValideLigne(r);
+    EXPECT_EQ(Grille.GetTexte(6, r), "-") << "the cell shows what the player holds";
 
     // A new surname sorts the player again within his group.
     ASSERT_EQ(LigneDe("Defb"), 3);
