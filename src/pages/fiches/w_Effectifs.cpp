@@ -36,6 +36,7 @@ QString Q(const std::string& texte)
     return QString::fromStdString(texte);
 }
 
+constexpr int TexteLigneSansNom = 3770;
 constexpr int TexteQuitterLigne = 3771;  // type a surname or empty the row to leave it
 constexpr int TexteQuitterLignes = 3772; // the same for several rows
 
@@ -255,7 +256,8 @@ bool Tf_Effectifs::RetientLigne(int Ligne)
 {
     if (!FEffectifs || !FEffectifs->LigneSansNom(Ligne))
         return false;
-    MessageUtil(ConclutRefus(TraduitFmt(3770, {Ligne}), TexteQuitterLigne, TexteQuitterLignes), BoutonsMessage::Ok);
+    MessageUtil(ConclutRefus(TraduitFmt(TexteLigneSansNom, {Ligne}), TexteQuitterLigne, TexteQuitterLignes),
+                BoutonsMessage::Ok);
     sg_TableauEquipe->SelectionneCellule(2, Ligne);
     return true;
 }
