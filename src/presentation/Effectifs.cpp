@@ -367,16 +367,16 @@ int TEffectifs::LigneRepere(const TRepere& Repere, int Defaut) const
     return std::clamp(Defaut, 1, std::max(derniere, 1));
 }
 
-// A row of a player, or typed into, whose surname is empty: the commit
-// passes it by, the season keeping nothing of what it shows.
+// A typed row of no player whose surname is empty: the commit passes it by,
+// the season keeping nothing of what it shows.
 bool TEffectifs::LigneSansNom(int Ligne) const
 {
-    if (EstLigneSaisie(Ligne) || !Trim(FGrille.GetTexte(2, Ligne)).empty())
+    if (EstLigneSaisie(Ligne) || JoueurLigne(Ligne) || !Trim(FGrille.GetTexte(2, Ligne)).empty())
         return false;
     for (int c = 0; c < PremiereColonneStat; ++c)
         if (!Trim(FGrille.GetTexte(c, Ligne)).empty())
             return true;
-    return JoueurLigne(Ligne) != nullptr;
+    return false;
 }
 
 std::vector<std::string> TEffectifs::Refus() const
@@ -460,8 +460,11 @@ void TEffectifs::ValideLigne(int Ligne)
         if (r < static_cast<int>(FEditee.size()))
             FEditee[static_cast<size_t>(r)] = false;
         const std::string nom = Trim(FGrille.GetTexte(2, r));
-        if (nom.empty())
+        if (nom.empty()) {
+            // A player keeps his surname: his row shows it again.
+            rafraichir = rafraichir || JoueurLigne(r) != nullptr;
             continue;
+        }
         const std::string prenom = Trim(FGrille.GetTexte(3, r));
         bool change = false;
         auto ecrit = [&change](auto& champ, int valeur) {

@@ -91,8 +91,9 @@ public:
     // statistics columns cannot be selected. The rows filled again by the
     // commit, Ligne becomes the row now showing what the user chose.
     bool SelectionneCellule(int Col, int& Ligne);
-    // The rows that the season cannot take as typed (no surname), each named;
-    // the first such row, -1 when none.
+    // The typed rows the season cannot take (no surname), each named; the
+    // first such row, -1 when none. A player's row emptied of its surname
+    // shows it again at the commit.
     std::vector<std::string> Refus() const;
     int LigneRefusee() const;
     bool LigneSansNom(int Ligne) const;

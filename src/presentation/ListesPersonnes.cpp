@@ -262,10 +262,13 @@ TResultatSaisie ValideLigne(TSaison& Saison, int Pays, TModeleGrille& Grille, in
     if (Ligne < 1 || Ligne >= Grille.GetRowCount())
         return resultat;
     const std::string nom = Vide(Grille.GetTexte(0, Ligne)), prenom = Vide(Grille.GetTexte(1, Ligne));
-    if (nom.empty())
-        return resultat;
     TPersonnels& registre = Saison.Arbitres();
     TPersonnelStat* arbitre = ArbitreLigne(Saison, Grille, Ligne);
+    if (nom.empty()) {
+        // A referee keeps his surname: his row shows it again.
+        resultat.Rafraichir = arbitre != nullptr;
+        return resultat;
+    }
     std::unique_ptr<TPersonnel> pris;
     if (!arbitre) {
         auto nouveau = std::make_unique<TPersonnelStat>(nom, prenom, 0, -1);
@@ -304,9 +307,9 @@ TResultatSaisie ValideLignes(TSaison& Saison, int Pays, TModeleGrille& Grille)
 
 bool LigneSansNom(const TModeleGrille& Grille, int Ligne)
 {
-    if (Ligne < 1 || Ligne >= Grille.GetRowCount() - 1 || !Vide(Grille.GetTexte(0, Ligne)).empty())
+    if (Ligne < 1 || Ligne >= Grille.GetRowCount() - 1 || EntreeLigne(Grille, Ligne) != AucuneEntree)
         return false;
-    return !Vide(Grille.GetTexte(1, Ligne)).empty() || EntreeLigne(Grille, Ligne) != AucuneEntree;
+    return Vide(Grille.GetTexte(0, Ligne)).empty() && !Vide(Grille.GetTexte(1, Ligne)).empty();
 }
 
 std::vector<std::string> Refus(const TModeleGrille& Grille)

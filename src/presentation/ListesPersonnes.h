@@ -72,8 +72,9 @@ struct TResultatSaisie {
 TResultatSaisie ValideLigne(TSaison& Saison, int Pays, TModeleGrille& Grille, int Ligne);
 // Every row from 1 on.
 TResultatSaisie ValideLignes(TSaison& Saison, int Pays, TModeleGrille& Grille);
-// A row of a referee, or typed into, whose surname is empty: the commit
-// passes it by. Refus names each such row.
+// A typed row of no referee whose surname is empty: the commit passes it by.
+// Refus names each such row. (A referee's row emptied of its surname shows it
+// again at the commit.)
 bool LigneSansNom(const TModeleGrille& Grille, int Ligne);
 std::vector<std::string> Refus(const TModeleGrille& Grille);
 

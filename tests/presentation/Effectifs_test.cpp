@@ -280,6 +280,9 @@ TEST_F(EffectifsTest, ArrivalYearsAndSurnames)
     Page->SetTexte(6, r, "48");
     Page->ValideLigne(r);
     EXPECT_EQ(Grille.GetTexte(6, r), "-") << "the cell shows what the player holds";
+    Page->SetTexte(2, r, "");
+    Page->ValideLigne(r);
+    EXPECT_EQ(Grille.GetTexte(2, r), "Milieu");
 
     // A new surname sorts the player again within his group.
     ASSERT_EQ(LigneDe("Defb"), 3);

@@ -136,7 +136,7 @@ void TPageListe::mi_EditerClick()
 
 void TPageListe::mi_InsererClick()
 {
-    if (!Saison)
+    if (!Saison || LigneRetenue())
         return;
     ValideLignes();
     int entree = AucuneEntree;
@@ -146,7 +146,7 @@ void TPageListe::mi_InsererClick()
 
 void TPageListe::mi_EffacerClick()
 {
-    if (!Saison)
+    if (!Saison || LigneRetenue())
         return;
     ValideLignes();
     const int entree = EntreeLigne(*sg_Tableau, sg_Tableau->GetRow());

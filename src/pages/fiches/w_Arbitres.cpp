@@ -37,7 +37,7 @@ Tf_Arbitres::Tf_Arbitres(QWidget* parent) : TPageListe(TGenre::Arbitres, 445, pa
             const int choisie = EntreeLigne(*sg_Tableau, ARow);
             const bool saisie = ARow == sg_Tableau->GetRowCount() - 1;
             const TResultatSaisie r = ValideLigne(*Saison, FPays, *sg_Tableau, quittee);
-            if (r.Change) {
+            if (r.Change || r.Rafraichir) {
                 ApresSaisie(r);
                 // Filled again, the grid may show the row chosen elsewhere.
                 const int ligne = saisie ? sg_Tableau->GetRowCount() - 1 : LigneEntree(*sg_Tableau, choisie);

@@ -309,6 +309,8 @@ void Tf_Effectifs::OpereLigne(const std::function<bool(int)>& Operation)
     if (!FEffectifs)
         return;
     TermineSaisie();
+    if (RetientLigne(sg_TableauEquipe->GetRow()))
+        return;
     if (Operation(sg_TableauEquipe->GetRow()))
         AjusteGrille();
 }
@@ -337,6 +339,9 @@ void Tf_Effectifs::mi_EffacerClick()
 void Tf_Effectifs::mi_SaisieRapideClick()
 {
     if (!FEffectifs || !Saison)
+        return;
+    TermineSaisie();
+    if (RetientLigne(sg_TableauEquipe->GetRow()))
         return;
     sg_TableauEquipeExit();
     Tf_SaisieRapide saisie(*Saison, this);
