@@ -170,6 +170,8 @@ bool TPageListe::eventFilter(QObject* objet, QEvent* event)
         auto* souris = static_cast<QMouseEvent*>(event);
         int c = 0, r = 0;
         if (souris->button() == Qt::RightButton && sg_Tableau->CelluleA(souris->position().toPoint(), c, r)) {
+            // The click leaves a cell editor open elsewhere, as any click does.
+            sg_Tableau->setFocus(Qt::MouseFocusReason);
             if (r >= 1)
                 sg_Tableau->SelectionneCellule(c, r);
             PrepareMenu(r);

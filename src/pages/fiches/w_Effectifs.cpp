@@ -371,6 +371,8 @@ bool Tf_Effectifs::eventFilter(QObject* objet, QEvent* event)
             const bool cellule = sg_TableauEquipe->CelluleA(souris->position().toPoint(), c, r);
             FLigneGlisse = -1;
             if (souris->button() == Qt::RightButton && cellule) {
+                // The click leaves a cell editor open elsewhere, as any click does.
+                TermineSaisie();
                 if (r >= 1)
                     sg_TableauEquipe->SelectionneCellule(std::min(c, PremiereColonneStat - 1), r);
                 PrepareMenu(r);
