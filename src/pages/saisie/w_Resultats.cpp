@@ -48,6 +48,8 @@ constexpr int MargeSerree = 3, EcartSerre = 4, EcartLarge = 15;
 constexpr int LargeurCadreMini = 40;
 // A row's frames and scores rise this far above its line.
 constexpr int HausseLigne = 5;
+// Leaving the page with a score typed on one side only.
+constexpr int TexteCompleterScore = 3812, TexteCompleterScores = 3813;
 
 // Where the first row's line lies: half a gap down, and never so high that
 // the row rises out of the panel when many rows leave only small gaps.
@@ -338,6 +340,33 @@ bool Tf_Resultats::SaisieEnCours() const
     const bool dateTapee = bde_DateJour->hasFocus() &&
                            bde_DateJour->text() != bde_DateJour->date().toString(bde_DateJour->displayFormat());
     return FJournee && (dateTapee || FJournee->SaisieEnCours());
+}
+
+std::string Tf_Resultats::SaisieRefusee() const
+{
+    return FJournee ? NommeRefus(FJournee->ScoresIncomplets()) : std::string();
+}
+
+bool Tf_Resultats::MontreRefus()
+{
+    for (int i = 0; FJournee && i < NbLignes() && i < FJournee->NbLignes(); ++i)
+        if (FJournee->ScoreIncomplet(i)) {
+            const int vide = FJournee->GetLigne(i)->Score[0].empty() ? 0 : 1;
+            FLignes[i].Score[vide]->setFocus(Qt::OtherFocusReason);
+            FLignes[i].Score[vide]->SelectionneTexte();
+            return true;
+        }
+    return false;
+}
+
+bool Tf_Resultats::PeutEtreQuittee()
+{
+    const std::string refus = SaisieRefusee();
+    if (refus.empty())
+        return true;
+    MessageUtil(ConclutRefus(refus, TexteCompleterScore, TexteCompleterScores), BoutonsMessage::Ok);
+    MontreRefus();
+    return false;
 }
 
 void Tf_Resultats::LacheSaison()

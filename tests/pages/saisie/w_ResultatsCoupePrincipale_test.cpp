@@ -5,6 +5,7 @@
 #include "pages/saisie/w_Resultats.h"
 
 #include "controls/EditionFond.h"
+#include "engine/ClassJoueur.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
@@ -12,6 +13,7 @@
 #include "pages/saisie/w_Penaltys.h"
 #include "platform/Imprimante.h"
 #include "support/SaisonExemple.h"
+#include "support/SaisonRelue.h"
 #include "support/TestSupport.h"
 #include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +241,8 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
             finale->SetScore(0, 2 | 0x8000);
             finale->SetScore(1, 1);
             finale->SetAffluence(Affluence);
+            Coupe().GetButeursJournee(2)->Ajoute(std::make_unique<TDonneesEvt>(6, Lens, 20));
+            Coupe().JourneeJouee = 2;
             CompteurModification = 1; // as the file holding the played final would be
         }
         if (r.FinaleJouee || r.Route == Commande::Fermer || r.Route == Commande::Quitter)
@@ -290,6 +295,7 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
         if (Fenetre->GetSaison() != nullptr) {
             EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()))
                 << "the season is what was written";
+            EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
         }
         if (r.Route == Commande::Fermer && r.Reponse == Non) {
             EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == archive);
@@ -311,6 +317,58 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
         CompteurModification = 1;
         Fenetre->ExecuteCommande(Commande::Enregistrer);
         EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == premiere) << "the file read back is written the same";
+    }
+}
+
+// What leaves a day leaves it in the season as in the file: a semi-final
+// broken up by dropping Lens on the list takes Paris's goal and the
+// shoot-out, a final cleared and paired again holds no shoot-out, and an
+// erased score marks no side at once. Saved, the season is its file.
+TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAShootOutGoesWithItsScore)
+{
+    const std::string archive = testsupport::ReadWholeFile(Fichier);
+    struct TCas {
+        const char* Nom;
+        std::function<void(Tf_Resultats&)> Fait;
+        int Jour;
+        int Buteurs; // lines of the scorers ranking
+    };
+    const TCas cas[] = {
+        {"Lens dropped on the list", [](Tf_Resultats& p) { p.l_EquipeDragDrop(p.Ligne(0).Cadre[1]); }, 1, 0},
+        {"final won on penalties, cleared, paired again",
+         [this](Tf_Resultats& p) {
+             Coupe().GetJournee(2)->GetMatch(0)->SetScore(0, 1 | 0x8000);
+             Coupe().GetJournee(2)->GetMatch(0)->SetScore(1, 1);
+             Coupe().AjoutePenaltys(2, Lens, Brest, 4, 2);
+             p.TrackBar1->setValue(2);
+             Messages.Repond(ReponseMessage::Oui);
+             p.BoutonCopie1->Click();
+             p.TrackBar1->setValue(1);
+             Saisit(p, 1, "3", "0");
+             p.TrackBar1->setValue(2);
+             ASSERT_EQ(p.Ligne(0).Cadre[1]->Text(), "Brest");
+             EXPECT_TRUE(p.Ligne(0).Info->text().isEmpty());
+         },
+         2, 1},
+        {"shoot-out score erased",
+         [](Tf_Resultats& p) {
+             Tape(p.Ligne(0).Score[0], "");
+             p.ScoreExit(0, 0);
+             EXPECT_TRUE(p.Ligne(0).Info->text().isEmpty());
+             EXPECT_EQ(p.Journee()->GetLigne(0)->Qualifie, 2);
+         },
+         1, 0},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        testsupport::WriteWholeFile(Fichier, archive);
+        Tf_Resultats* page = OuvreCoupe();
+        ASSERT_NE(page, nullptr);
+        c.Fait(*page);
+        Fenetre->ExecuteCommande(Commande::Enregistrer);
+        EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
+        EXPECT_TRUE(Coupe().GetPenaltysJournee(c.Jour).empty());
+        EXPECT_EQ(TClassJoueur::CalculeChampionnats(Fenetre->GetSaison(), {&Coupe()}, 65535, 0).Nombre(), c.Buteurs);
     }
 }
 
