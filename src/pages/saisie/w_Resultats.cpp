@@ -50,6 +50,7 @@ constexpr int LargeurCadreMini = 40;
 constexpr int HausseLigne = 5;
 // Leaving the page with a score typed on one side only.
 constexpr int TexteCompleterScore = 3812, TexteCompleterScores = 3813;
+constexpr int TexteCompleterScoreJour = 3814, TexteCompleterScoresJour = 3815;
 
 // Where the first row's line lies: half a gap down, and never so high that
 // the row rises out of the panel when many rows leave only small gaps.
@@ -780,6 +781,16 @@ void Tf_Resultats::TrackBar1Change()
 {
     if (FEnAffichage || !FJournee)
         return;
+    // The day the rows are written into is read back at once: a score typed
+    // on one side only would vanish from the screen unsaid.
+    if (const std::string refus = SaisieRefusee(); !refus.empty()) {
+        FEnAffichage = true;
+        TrackBar1->setValue(FJournee->GetJournee());
+        FEnAffichage = false;
+        MessageUtil(ConclutRefus(refus, TexteCompleterScoreJour, TexteCompleterScoresJour), BoutonsMessage::Ok);
+        MontreRefus();
+        return;
+    }
     FJournee->ChangeJournee(TrackBar1->value());
 }
 

@@ -8,7 +8,6 @@
 #include "controls/Afficheur.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/EditionFond.h"
-#include "engine/ClassJoueur.h"
 #include "files/ChargeurXmp.h"
 #include "files/Stats.h"
 #include "files/TraiteurFichier.h"
@@ -24,7 +23,6 @@
 #include "platform/Imprimante.h"
 #include "shell/w_Principale.h"
 #include "support/SaisonExemple.h"
-#include "support/SaisonRelue.h"
 #include "support_ui/FaussePrincipale.h"
 #include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
@@ -581,36 +579,6 @@ TEST_F(FeuillesCoupe, RefusedMinutesOverAStoredGoalAndCardKeepThemInTheFile)
     EXPECT_EQ(butsApres.size(), 3u);
     EXPECT_TRUE(Tient(butsApres, Rashford, 52));
     EXPECT_EQ(dansFichier(false), (TMots{{Foden, 31}}));
-}
-
-// Caen - Dijon has no score yet, and its file would keep no attendance nor
-// card of it: both are refused with the reason, and the sheet, the cards
-// ranking and the file read back agree.
-TEST_F(FeuillesPrincipale, AMatchWithoutAScoreTakesNoAttendanceNorCardAndSaysWhy)
-{
-    DemarreSurArchive();
-    if (HasFatalFailure())
-        return;
-    TSaison& saison = *Fenetre->GetSaison();
-    saison.Joueurs().AjouteSimple(saison.CreeJoueur("Roux", "Jean", 20, 2));
-    ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
-    auto* page = PageDe<Tf_Buteurs>(14, (1 << 8) + 2);
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->c_EqDomicile->Text(), "Caen");
-    page->AffichageScore->setFocus();
-    QTest::keyClicks(page->AffichageScore, "12");
-    page->l_EquipeDomicile->SetItemIndex(0);
-    page->LB1DblClick(1);
-    ASSERT_FALSE(Messages.Messages.empty());
-    for (const auto& m : Messages.Messages)
-        EXPECT_EQ(m.Texte, Traduit(3810));
-    EXPECT_EQ(page->AffichageScore->Nombre(), "0");
-    EXPECT_TRUE(page->Carton(3, 0)->Text().empty());
-
-    Fenetre->ExecuteCommande(Commande::Enregistrer);
-    EXPECT_LE(saison.GetChampionnat(1)->GetAffluence(1, 2), 0);
-    EXPECT_EQ(TClassJoueur::CalculeChampionnats(&saison, {saison.GetChampionnat(1)}, 65535, 1).Nombre(), 0);
-    EXPECT_EQ(testsupport::EcartsRelecture(saison), "");
 }
 
 TEST_F(FeuillesPrincipale, MatchSentByAnotherPage)

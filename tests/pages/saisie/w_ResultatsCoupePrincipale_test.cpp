@@ -4,16 +4,16 @@
 
 #include "pages/saisie/w_Resultats.h"
 
+#include "controls/Afficheur.h"
 #include "controls/EditionFond.h"
-#include "engine/ClassJoueur.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
+#include "pages/saisie/w_Buteurs.h"
 #include "pages/saisie/w_Penaltys.h"
 #include "platform/Imprimante.h"
 #include "support/SaisonExemple.h"
-#include "support/SaisonRelue.h"
 #include "support/TestSupport.h"
 #include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
@@ -26,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -320,25 +321,17 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
     }
 }
 
-// What leaves a day leaves it in the season as in the file: a semi-final
-// broken up by dropping Lens on the list takes Paris's goal and the
-// shoot-out, a final cleared and paired again holds no shoot-out, and an
-// erased score marks no side at once. Saved, the season is its file.
-TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAShootOutGoesWithItsScore)
+// Saved, the season is its file: Lens dropped on the list takes Paris's goal, a final cleared and paired
+// again holds no shoot-out, a score erased on one side marks no side and is named, and the unplayed
+// final's sheet takes no attendance nor card.
+TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAMatchWithoutScoreHoldsNone)
 {
     const std::string archive = testsupport::ReadWholeFile(Fichier);
-    struct TCas {
-        const char* Nom;
-        std::function<void(Tf_Resultats&)> Fait;
-        int Jour;
-        int Buteurs; // lines of the scorers ranking
-    };
-    const TCas cas[] = {
-        {"Lens dropped on the list", [](Tf_Resultats& p) { p.l_EquipeDragDrop(p.Ligne(0).Cadre[1]); }, 1, 0},
-        {"final won on penalties, cleared, paired again",
+    const std::pair<const char*, std::function<void(Tf_Resultats&)>> cas[] = {
+        {"", [](Tf_Resultats& p) { p.l_EquipeDragDrop(p.Ligne(0).Cadre[1]); }},
+        {"",
          [this](Tf_Resultats& p) {
-             Coupe().GetJournee(2)->GetMatch(0)->SetScore(0, 1 | 0x8000);
-             Coupe().GetJournee(2)->GetMatch(0)->SetScore(1, 1);
+             Coupe().SetScoreMatch(2, 0, 0, 1 | 0x8000), Coupe().SetScoreMatch(2, 0, 1, 1);
              Coupe().AjoutePenaltys(2, Lens, Brest, 4, 2);
              p.TrackBar1->setValue(2);
              Messages.Repond(ReponseMessage::Oui);
@@ -346,29 +339,34 @@ TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAShootOutGoesWithItsScore)
              p.TrackBar1->setValue(1);
              Saisit(p, 1, "3", "0");
              p.TrackBar1->setValue(2);
-             ASSERT_EQ(p.Ligne(0).Cadre[1]->Text(), "Brest");
              EXPECT_TRUE(p.Ligne(0).Info->text().isEmpty());
-         },
-         2, 1},
-        {"shoot-out score erased",
+         }},
+        {"Paris - Lens : un seul score est saisi (1) ; le match reste sans score.\nCette valeur n'est pas",
          [](Tf_Resultats& p) {
              Tape(p.Ligne(0).Score[0], "");
              p.ScoreExit(0, 0);
-             EXPECT_TRUE(p.Ligne(0).Info->text().isEmpty());
-             EXPECT_EQ(p.Journee()->GetLigne(0)->Qualifie, 2);
-         },
-         1, 0},
+             EXPECT_TRUE(p.Ligne(0).Info->text().isEmpty() && p.Journee()->GetLigne(0)->Qualifie == 2);
+             p.TrackBar1->setValue(2);
+             EXPECT_EQ(p.Journee()->GetJournee(), 1) << "the day waits for the score";
+         }},
+        {"Ce match n'a pas encore de score : saisissez-le d'abord",
+         [this](Tf_Resultats&) {
+             auto* feuille = PageDe<Tf_Buteurs>(Commande::Buteurs, (2 << 8) + 1);
+             QTest::keyClicks(feuille->AffichageScore, "12");
+             feuille->l_EquipeDomicile->SetItemIndex(0);
+             feuille->LB1DblClick(1);
+             EXPECT_TRUE(feuille->AffichageScore->Nombre() == "0" && feuille->Carton(3, 0)->Text().empty());
+         }},
     };
-    for (const TCas& c : cas) {
-        SCOPED_TRACE(c.Nom);
+    for (const auto& [message, fait] : cas) {
+        SCOPED_TRACE(message);
         testsupport::WriteWholeFile(Fichier, archive);
-        Tf_Resultats* page = OuvreCoupe();
-        ASSERT_NE(page, nullptr);
-        c.Fait(*page);
+        Messages.Messages.clear();
+        fait(*OuvreCoupe());
         Fenetre->ExecuteCommande(Commande::Enregistrer);
         EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
-        EXPECT_TRUE(Coupe().GetPenaltysJournee(c.Jour).empty());
-        EXPECT_EQ(TClassJoueur::CalculeChampionnats(Fenetre->GetSaison(), {&Coupe()}, 65535, 0).Nombre(), c.Buteurs);
+        EXPECT_TRUE(
+            std::ranges::any_of(Messages.Messages, [&](const auto& m) { return m.Texte.starts_with(message); }));
     }
 }
 

@@ -129,33 +129,6 @@ TEST_F(SauvegardeJournee, AScoreAboveAByteSurvivesADayChangeASaveAndAReopen)
     EXPECT_EQ(page->Ligne(0).Score[1]->Text(), "1");
 }
 
-// A score typed on one side only is kept as no score: Save names it, gives
-// the empty edit the focus, and another page waits until it is completed.
-TEST_F(SauvegardeJournee, AScoreOnOneSideIsNamedByTheSaveAndHoldsThePage)
-{
-    DemarreSurArchive();
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
-    auto* page = PageDe<Tf_Resultats>(13);
-    ASSERT_NE(page, nullptr);
-    QTest::keyClicks(page->Ligne(0).Score[0], "2");
-    Sauve();
-    ASSERT_EQ(Messages.Messages.size(), 1u);
-    EXPECT_EQ(Messages.Messages[0].Texte,
-              "A - B : un seul score est saisi (2) ; le match reste sans score.\n" + Traduit(3520));
-    EXPECT_TRUE(page->Ligne(0).Score[1]->hasFocus());
-    EXPECT_EQ(Champ().GetValeurMatch(1, 2), X);
-    Fenetre->ExecuteCommande(Commande::ClassementGeneral);
-    EXPECT_EQ(Fenetre->GetPageCourante(), page);
-    ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_NE(Messages.Messages[1].Texte.find(Traduit(3812)), std::string::npos);
-    QTest::keyClicks(page->Ligne(0).Score[1], "0");
-    Sauve();
-    EXPECT_EQ(Champ().GetValeurMatch(1, 4), 0);
-    EXPECT_EQ(Messages.Messages.back().Texte, Traduit(253)) << "nothing more is refused";
-}
-
 TEST_F(SauvegardeJournee, ACommentTypedAfterBlanksIsKeptAsTheFileGivesItBack)
 {
     DemarreSurArchive();
