@@ -9,6 +9,7 @@
 #include "model/Joueurs.h"
 #include "model/SaisonFoot.h"
 #include "presentation/ModeleGrille.h"
+#include "presentation/VuesRecherche.h"
 
 #include <algorithm>
 #include <cctype>
@@ -488,12 +489,20 @@ void TEffectifs::ValideLigne(int Ligne)
         ecrit(j->Age, NombreCellule(FGrille.GetTexte(4, r)));
         ecrit(j->Duree, AnneeCellule(FGrille.GetTexte(6, r)));
 
+        // Renamed as a teammate, he would be merged into him: only on the
+        // user's word; No keeps both and the row shows his name again.
+        bool renomme = true;
+        if (!nouveau && (NormaliseNom(j->Nom) != NormaliseNom(nom) || NormaliseNom(j->Prenom) != NormaliseNom(prenom)))
+            if (const TJoueur* autre = FSaison.Joueurs().ChercheDoublon(j, nom, prenom)) {
+                renomme = VuesRecherche::AccepteFusion(*autre, *j);
+                rafraichir = rafraichir || !renomme;
+            }
         bool ordre = false;
-        if (NormaliseNom(j->Nom) != NormaliseNom(nom)) {
+        if (renomme && NormaliseNom(j->Nom) != NormaliseNom(nom)) {
             j->Nom = nom;
             ordre = change = true;
         }
-        if (NormaliseNom(j->Prenom) != NormaliseNom(prenom)) {
+        if (renomme && NormaliseNom(j->Prenom) != NormaliseNom(prenom)) {
             j->Prenom = prenom;
             ordre = change = true;
         }

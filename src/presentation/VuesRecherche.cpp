@@ -146,6 +146,13 @@ int HauteurGrille(const TModeleGrille& Grille)
     return (Grille.GetDefaultRowHeight() + 1) * Grille.GetRowCount();
 }
 
+bool AccepteFusion(const TJoueur& Garde, const TJoueur& Autre)
+{
+    const std::string garde = Trim(Garde.Prenom + " " + Garde.Nom);
+    return MessageUtil(TraduitFmt(297, {garde, Trim(Autre.Prenom + " " + Autre.Nom), garde}),
+                       BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui;
+}
+
 } // namespace VuesRecherche
 
 using namespace VuesRecherche;

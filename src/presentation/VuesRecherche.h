@@ -31,6 +31,8 @@ void AfficheDoublons(const TSaison& Saison, const std::vector<std::vector<TJoueu
 int IdLigne(const TModeleGrille& Grille, int Ligne);
 // The height that shows every row: (row height + 1) per row.
 int HauteurGrille(const TModeleGrille& Grille);
+// Asks whether Autre may be merged into Garde (full names): true on Yes.
+bool AccepteFusion(const TJoueur& Garde, const TJoueur& Autre);
 
 } // namespace VuesRecherche
 

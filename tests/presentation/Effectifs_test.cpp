@@ -6,6 +6,7 @@
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "presentation/ModeleGrille.h"
+#include "support/MessagesScriptes.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +297,22 @@ TEST_F(EffectifsTest, ArrivalYearsAndSurnames)
     EXPECT_EQ(Defb->Nom, "Aaron");
     EXPECT_EQ(LigneDe("Aaron"), 2);
     EXPECT_EQ(LigneDe("Defa"), 3);
+
+    // Renamed as a teammate, a player is merged into him only on Yes.
+    testsupport::TMessagesScriptes messages;
+    for (const uint16_t reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
+        messages.Repond(reponse);
+        r = LigneDe("Milieu");
+        Page->SetTexte(2, r, "Attaquant");
+        Page->SetTexte(3, r, "Alain");
+        Page->ValideLigne(r);
+        EXPECT_EQ(LigneDe("Milieu") > 0, reponse == ReponseMessage::Non) << reponse;
+    }
+    EXPECT_EQ(messages.Messages.size(), 2u);
+    int attaquants = 0;
+    for (int l = 1; l < Grille.GetRowCount(); ++l)
+        attaquants += Grille.GetTexte(2, l) == "Attaquant";
+    EXPECT_EQ(attaquants, 1);
 }
 
 TEST_F(EffectifsTest, CareerFiguresAreWrittenOnlyWhenTyped)

@@ -21,6 +21,7 @@
 #include "platform/Couleurs.h"
 #include "presentation/DetailFicheJoueur.h"
 #include "presentation/ModeleGrille.h"
+#include "presentation/VuesRecherche.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -993,9 +994,7 @@ void Tf_FicheJoueur::b_ValiderClick()
     if (Saison && Joueur) {
         TJoueur* autre = Saison->Joueurs().ChercheDoublon(Joueur, nom.empty() ? Joueur->Nom : nom, prenom);
         if (autre) {
-            const std::string garde = Trim(autre->Prenom + " " + autre->Nom);
-            const std::string question = TraduitFmt(297, {garde, Trim(Joueur->Prenom + " " + Joueur->Nom), garde});
-            if (MessageUtil(question, BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
+            if (!VuesRecherche::AccepteFusion(*autre, *Joueur))
                 return;
             RechercheJoueurs::FusionneJoueurs(*Saison, *autre, Joueur);
             Joueur = autre;
