@@ -83,6 +83,13 @@ void Tf_ModifierEquipe::l_EquipeClick()
     const int i = l_Equipe->ItemIndex();
     if (i < 0)
         return;
+    // A name typed for the team left is applied first; refused, it stays
+    // typed on that team, which is chosen again.
+    if (!AppliqueNomTape()) {
+        const QSignalBlocker bloque(l_Equipe);
+        l_Equipe->setCurrentRow(IndexCodeEditeur(*l_Equipe, TagNom));
+        return;
+    }
     TagNom = CodeElement(l_Equipe->Texte(i));
     e_NomEquipe->setText(QString::fromStdString(FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom))));
 }
@@ -105,15 +112,19 @@ void Tf_ModifierEquipe::bc_ModifierClick()
         RemplaceElementEditeur(*l_Equipe, {TagNom, l_Equipe->Texte(i).substr(4, 1) == "1", nom});
 }
 
+bool Tf_ModifierEquipe::AppliqueNomTape()
+{
+    if (TagNom < 0 || e_NomEquipe->text().toStdString() == FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom)))
+        return true;
+    bc_ModifierClick();
+    return e_NomEquipe->text().toStdString() == FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom));
+}
+
 void Tf_ModifierEquipe::bc_TerminerClick()
 {
     // A name typed but not applied is applied; a refused one keeps the dialog open.
-    if (TagNom >= 0 && e_NomEquipe->text().toStdString() != FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom))) {
-        bc_ModifierClick();
-        if (e_NomEquipe->text().toStdString() != FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom)))
-            return;
-    }
-    SetModalResult(ResultatModal::Ok);
+    if (AppliqueNomTape())
+        SetModalResult(ResultatModal::Ok);
 }
 
 void Tf_ModifierEquipe::bc_EffacerClick()
