@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace EditeursEquipes;
@@ -86,8 +87,14 @@ void Tf_ModifierEquipe::l_EquipeClick()
     // A name typed for the team left is applied first; refused, it stays
     // typed on that team, which is chosen again.
     if (!AppliqueNomTape()) {
-        const QSignalBlocker bloque(l_Equipe);
-        l_Equipe->setCurrentRow(IndexCodeEditeur(*l_Equipe, TagNom));
+        const int garde = IndexCodeEditeur(*l_Equipe, TagNom);
+        auto remet = [this, garde] {
+            const QSignalBlocker bloque(l_Equipe);
+            l_Equipe->setCurrentRow(garde);
+        };
+        remet();
+        // Again once the click is through, or it would select the team clicked.
+        QTimer::singleShot(0, this, remet);
         return;
     }
     TagNom = CodeElement(l_Equipe->Texte(i));
