@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -68,6 +70,29 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
         testsupport::RendPng(f, "w_Options_criteres");
         testsupport::TourneMolette(*f.Edit1);
         EXPECT_EQ(f.Edit1->value(), 3) << "a wheel over a box not entered";
+        // A box the focus reaches with a tab clicked was not entered, be it
+        // the tab's first box or the one entered on the tab before.
+        ASSERT_TRUE(testsupport::MontreActive(f));
+        const auto clique = [](QWidget* w, QPoint p = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, p); };
+        QTabBar& onglets = *f.PageControl->tabBar();
+        clique(&onglets, onglets.tabRect(3).center());
+        clique(f.e_ArbitreMatch);
+        for (const int onglet : {1, 3}) {
+            clique(&onglets, onglets.tabRect(0).center());
+            clique(f.Edit1);
+            clique(&onglets, onglets.tabRect(onglet).center());
+            QWidget* boite = QApplication::focusWidget();
+            const auto valeur = [boite] {
+                auto* liste = qobject_cast<QComboBox*>(boite);
+                auto* nombre = qobject_cast<QSpinBox*>(boite);
+                return liste ? liste->currentIndex() : nombre ? nombre->value() : -99;
+            };
+            const int avant = valeur();
+            ASSERT_NE(avant, -99) << "tab " << onglet;
+            testsupport::TourneMolette(*boite);
+            EXPECT_EQ(valeur(), avant) << "tab " << onglet;
+        }
+        f.PageControl->setCurrentIndex(0);
         f.Edit1->setValue(2);
         f.b_Valider->Click();
     });
