@@ -70,27 +70,24 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
         testsupport::RendPng(f, "w_Options_criteres");
         testsupport::TourneMolette(*f.Edit1);
         EXPECT_EQ(f.Edit1->value(), 3) << "a wheel over a box not entered";
-        // A box the focus reaches with a tab clicked was not entered, be it
-        // the tab's first box or the one entered on the tab before.
+        // The box a clicked tab hands the focus to was not entered.
         ASSERT_TRUE(testsupport::MontreActive(f));
-        const auto clique = [](QWidget* w, QPoint p = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, p); };
         QTabBar& onglets = *f.PageControl->tabBar();
-        clique(&onglets, onglets.tabRect(3).center());
+        const auto clique = [&](QWidget* w, int onglet = 0) {
+            QTest::mouseClick(w ? w : &onglets, Qt::LeftButton, {}, w ? QPoint() : onglets.tabRect(onglet).center());
+        };
+        clique(nullptr, 3);
         clique(f.e_ArbitreMatch);
         for (const int onglet : {1, 3}) {
-            clique(&onglets, onglets.tabRect(0).center());
+            clique(nullptr);
             clique(f.Edit1);
-            clique(&onglets, onglets.tabRect(onglet).center());
-            QWidget* boite = QApplication::focusWidget();
-            const auto valeur = [boite] {
-                auto* liste = qobject_cast<QComboBox*>(boite);
-                auto* nombre = qobject_cast<QSpinBox*>(boite);
-                return liste ? liste->currentIndex() : nombre ? nombre->value() : -99;
-            };
-            const int avant = valeur();
-            ASSERT_NE(avant, -99) << "tab " << onglet;
-            testsupport::TourneMolette(*boite);
-            EXPECT_EQ(valeur(), avant) << "tab " << onglet;
+            clique(nullptr, onglet);
+            auto* liste = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            auto* nombre = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+            ASSERT_TRUE(liste || nombre) << onglet;
+            const int avant = liste ? liste->currentIndex() : nombre->value();
+            testsupport::TourneMolette(*QApplication::focusWidget());
+            EXPECT_EQ(liste ? liste->currentIndex() : nombre->value(), avant) << onglet;
         }
         f.PageControl->setCurrentIndex(0);
         f.Edit1->setValue(2);

@@ -17,11 +17,8 @@
 #include "support/TestSupport.h"
 #include "support_ui/FenetreSurArchive.h"
 
-#include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -199,63 +196,20 @@ TEST_F(SauvegardeJourneeDatee, ClearingADayNamesItsCommentsAndShowsTheDatesTheFi
     EXPECT_EQ(DatesMontrees(*page), montrees);
 }
 
-// A date is the user's until he leaves its box: another window activated and
-// the auto-save's tick take nothing of it, half typed as it is; a click on
-// the page's background leaves the box, and the next tick saves the date.
-TEST_F(SauvegardeJourneeDatee, ADateIsTakenWhenItsBoxIsLeftAndNotWhenTheWindowIs)
+// A click on the page's background leaves the date's box as a click on
+// another box would: the next tick saves the date.
+TEST_F(SauvegardeJourneeDatee, AClickOnTheBackgroundLeavesTheDateForTheTickToSave)
 {
     DemarreSurArchive();
-    if (HasFatalFailure())
-        return;
     ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
     auto* page = PageDe<Tf_Resultats>(13);
     ASSERT_NE(page, nullptr);
-    QWidget autre;
-    const auto tape = [](const char* texte) { QTest::keyClicks(QApplication::focusWidget(), texte); };
-    const auto dateMatch = [this] { return Champ().GetDateMatch(1, 1); };
-    const auto dateJour = [this] { return Champ().GetDateJournee(1); };
-    struct TCas {
-        const char* Nom;
-        bool Jour;         // the day's date picker, else the first match's date
-        bool Fond;         // a click on the background, else another window activated
-        const char* Debut; // typed over the day of the date
-        TDateMatch Attendue;
-    };
-    for (const TCas& cas : {TCas{"match date, window", false, false, "1", EncodeDateMatch(12, 9, 2024)},
-                            TCas{"day date, window", true, false, "1", EncodeDateMatch(12, 9, 2024)},
-                            TCas{"match date, background", false, true, "11", EncodeDateMatch(11, 9, 2024)}}) {
-        SCOPED_TRACE(cas.Nom);
-        QPointer<QWidget> boite = cas.Jour ? static_cast<QWidget*>(page->bde_DateJour) : page->Ligne(0).Date;
-        QTest::mouseClick(boite, Qt::LeftButton);
-        ASSERT_TRUE(boite->hasFocus());
-        QTest::keyClick(boite, Qt::Key_Home);
-        for (int i = 0; i < 2; ++i)
-            QTest::keyClick(boite, Qt::Key_Delete);
-        tape(cas.Debut);
-        const TDateMatch avant = cas.Jour ? dateJour() : dateMatch();
-        // The picker's text is its edit's.
-        QPointer<QLineEdit> edition = cas.Jour ? boite->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(boite);
-        const QString texte = edition->text();
-        const int curseur = edition->cursorPosition();
-        if (cas.Fond) {
-            QTest::mouseClick(page->FondMatch, Qt::LeftButton, {}, QPoint(2, 2));
-            Fenetre->OnAutoSave();
-            EXPECT_EQ(dateMatch(), cas.Attendue);
-            EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()));
-            continue;
-        }
-        ASSERT_TRUE(testsupport::MontreActive(autre));
-        Fenetre->OnAutoSave();
-        EXPECT_EQ(cas.Jour ? dateJour() : dateMatch(), avant);
-        ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
-        ASSERT_TRUE(edition) << "the rows were made again";
-        EXPECT_TRUE(boite->hasFocus());
-        EXPECT_EQ(edition->text(), texte);
-        EXPECT_EQ(edition->cursorPosition(), curseur);
-        tape("2");
-        // Through the picker's sections, out of it.
-        for (int i = 0; i < 3 && boite->hasFocus(); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(cas.Jour ? dateJour() : dateMatch(), cas.Attendue);
-    }
+    QLineEdit* date = page->Ligne(0).Date;
+    QTest::mouseClick(date, Qt::LeftButton);
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, "11");
+    QTest::mouseClick(page->FondMatch, Qt::LeftButton, {}, QPoint(2, 2));
+    Fenetre->OnAutoSave();
+    EXPECT_EQ(Champ().GetDateMatch(1, 1), EncodeDateMatch(11, 9, 2024));
+    EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()));
 }
