@@ -116,6 +116,9 @@ public:
             SansFocusALaMolette(*W);
             break;
         case QEvent::FocusIn:
+            // The list a combo box pops up is the box's own, still entered.
+            if (W->window()->windowType() == Qt::Popup)
+                break;
             if (const std::optional<bool> Utilisateur = EntreeUtilisateur(*static_cast<QFocusEvent*>(Event)))
                 FEntree = *Utilisateur ? W : nullptr;
             break;
