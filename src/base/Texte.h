@@ -6,10 +6,12 @@
 // these, never through bytes. Invalid UTF-8 met while iterating counts as one
 // U+FFFD per offending byte, so nothing here loops or reads out of bounds.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // --- Code points -------------------------------------------------------------
 
@@ -67,6 +69,31 @@ std::string CleSansAccent(std::string_view Texte);
 // first, then by the raw text (so only identical texts compare equal and the
 // order is total). Negative, 0 or positive.
 int CompareTexteSansAccent(std::string_view A, std::string_view B);
+// Sorts the items in that order of the names Nom(item) gives, "Équateur"
+// between "Angleterre" and "Uruguay"; items of one name keep their order. Each
+// name is folded once.
+template <class T, class FNom> void TrieParNom(std::vector<T>& Items, FNom Nom)
+{
+    struct TCle {
+        std::string Plie, Brut;
+        std::size_t Index;
+    };
+    std::vector<TCle> cles;
+    cles.reserve(Items.size());
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        std::string brut(Nom(Items[i]));
+        cles.push_back({CleSansAccent(brut), std::move(brut), i});
+    }
+    std::stable_sort(cles.begin(), cles.end(), [](const TCle& a, const TCle& b) {
+        const int c = a.Plie.compare(b.Plie);
+        return c != 0 ? c < 0 : a.Brut < b.Brut;
+    });
+    std::vector<T> tries;
+    tries.reserve(Items.size());
+    for (const TCle& c : cles)
+        tries.push_back(std::move(Items[c.Index]));
+    Items = std::move(tries);
+}
 // True when the two texts are equal once accents and case are folded.
 bool EgalSansAccent(std::string_view A, std::string_view B);
 // Case-insensitive comparison with accents as a second level, as the platform's

@@ -580,10 +580,11 @@ void TListe::TrieItems()
         std::string cle = SousChaineCaracteres(texte, static_cast<size_t>(debut));
         paires.push_back({std::move(cle), texte, Objet(i)});
     }
-    // Each pair goes before the first one whose key is equal or greater: equal
-    // keys end in reverse order of arrival, which a stable sort of the reversed list gives.
+    // Names sort with accents and case folded. Each pair goes before the first
+    // one whose key is equal or greater: equal keys end in reverse order of
+    // arrival, which a stable sort of the reversed list gives.
     std::reverse(paires.begin(), paires.end());
-    std::stable_sort(paires.begin(), paires.end(), [](const TPaire& a, const TPaire& b) { return a.Cle < b.Cle; });
+    TrieParNom(paires, [](const TPaire& p) -> const std::string& { return p.Cle; });
     const int courant = currentRow();
     clear();
     for (const auto& paire : paires)

@@ -776,6 +776,20 @@ TJoueur* TJoueurs::ChercheNom(const std::string& nom, const std::string& prenom)
     return nullptr;
 }
 
+TJoueur* TJoueurs::ChercheDoublon(const TJoueur* joueur, const std::string& nom, const std::string& prenom) const
+{
+    if (!joueur)
+        return nullptr;
+    const uint16_t equipe = joueur->GetEquipe();
+    auto it = std::lower_bound(m_Liste.begin(), m_Liste.end(), 0, [&](const std::unique_ptr<TJoueur>& p, int) {
+        return CompareCle(*p, nom, prenom, equipe) < 0;
+    });
+    for (; it != m_Liste.end() && CompareCle(**it, nom, prenom, equipe) == 0; ++it)
+        if (it->get() != joueur)
+            return it->get();
+    return nullptr;
+}
+
 std::vector<TJoueur*> TJoueurs::GetListeEquipeParPoste(int equipe) const
 {
     std::vector<TJoueur*> liste;

@@ -239,6 +239,9 @@ public:
     TJoueur* ChercheId(int id, int equipe = 65535) const;
     // The first player whose surname and first name match, case and accents aside.
     TJoueur* ChercheNom(const std::string& nom, const std::string& prenom) const;
+    // The player other than `joueur` whom Ajoute would take for him under these
+    // names (same names, same current team); null when there is none.
+    TJoueur* ChercheDoublon(const TJoueur* joueur, const std::string& nom, const std::string& prenom) const;
     // The team's players by position number, name order within a position.
     std::vector<TJoueur*> GetListeEquipeParPoste(int equipe) const;
 

@@ -273,9 +273,9 @@ void TListeNotes::Trie()
     std::stable_sort(tri.begin(), tri.end(), [](const auto& a, const auto& b) {
         if (a.second->Moyenne != b.second->Moyenne)
             return a.second->Moyenne > b.second->Moyenne;
-        if (a.first.Equipe != b.first.Equipe)
-            return a.first.Equipe < b.first.Equipe;
-        return a.first.Nom < b.first.Nom;
+        if (const int c = CompareTexteSansAccent(a.first.Equipe, b.first.Equipe); c != 0)
+            return c < 0;
+        return CompareTexteSansAccent(a.first.Nom, b.first.Nom) < 0;
     });
     Items.clear();
     for (auto& [c, n] : tri)

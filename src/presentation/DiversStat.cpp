@@ -379,7 +379,7 @@ std::vector<std::pair<std::string, uint16_t>> EquipesJour(const TSaison& Saison,
         Equipes.emplace_back(Saison.GetNomEquipe(Dom), Dom);
         Equipes.emplace_back(Saison.GetNomEquipe(Ext), Ext);
     }
-    std::stable_sort(Equipes.begin(), Equipes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    TrieParNom(Equipes, [](const auto& e) -> const std::string& { return e.first; });
     return Equipes;
 }
 

@@ -138,7 +138,7 @@ std::vector<TElementEquipe> ListeEquipes(const TSaison& Saison)
         const std::string nom = Saison.GetNomEquipe(static_cast<uint16_t>(id));
         autres.push_back({nom, {Element(id, false, champ ? '\x05' : '\x04', nom), champ && champ->EstInternational()}});
     }
-    std::stable_sort(autres.begin(), autres.end(), [](const TAutre& a, const TAutre& b) { return a.Nom < b.Nom; });
+    TrieParNom(autres, [](const TAutre& a) -> const std::string& { return a.Nom; });
     for (const TAutre& a : autres)
         liste.push_back(a.Element);
     return liste;
@@ -575,7 +575,7 @@ std::vector<TSaisieRapide::TChoix> TSaisieRapide::Choix() const
     for (int i = 0; i < FSaison.Joueurs().Nombre(); ++i)
         if (const TJoueur* j = FSaison.Joueurs().Get(i))
             choix.push_back({Libelle(*j), j->Numero});
-    std::stable_sort(choix.begin(), choix.end(), [](const TChoix& a, const TChoix& b) { return a.Texte < b.Texte; });
+    TrieParNom(choix, [](const TChoix& c) -> const std::string& { return c.Texte; });
     return choix;
 }
 

@@ -215,6 +215,19 @@ bool SupprimeArbitre(TSaison& Saison, const TPersonnelStat* Arbitre)
     return Saison.Arbitres().Retire(Arbitre) != nullptr;
 }
 
+TUsageStade UsageStade(const TSaison& Saison, const TStade* Stade)
+{
+    TUsageStade usage;
+    if (!Stade)
+        return usage;
+    const uint16_t code = Stade->Code;
+    PourChaqueMatch(Saison, [&](TInfoComp& m) { usage.Matchs += m.GetStade() == code ? 1 : 0; });
+    for (int i = 0; i < Saison.RensClubs().Nombre(); ++i)
+        if (const TRensClub* club = Saison.RensClubs().Get(i); club && club->CodeStade == code)
+            usage.Clubs.push_back(Saison.GetNomEquipe(static_cast<uint16_t>(club->Club)));
+    return usage;
+}
+
 void SupprimeStade(TSaison& Saison, const TStade* Stade)
 {
     if (!Stade)

@@ -53,6 +53,14 @@ bool ArbitreNomme(const TSaison& Saison, int Id);
 // False, nothing changed, when a match still names him: his id would pass to
 // the next referee created.
 bool SupprimeArbitre(TSaison& Saison, const TPersonnelStat* Arbitre);
+// What still names a stadium: how many matches are played there and the teams
+// whose club record gives it as their ground.
+struct TUsageStade {
+    int Matchs = 0;
+    std::vector<std::string> Clubs;
+    bool Utilise() const { return Matchs > 0 || !Clubs.empty(); }
+};
+TUsageStade UsageStade(const TSaison& Saison, const TStade* Stade);
 // Takes the stadium out of every match and club record first, so none of them
 // points at a code a new stadium may take.
 void SupprimeStade(TSaison& Saison, const TStade* Stade);

@@ -76,10 +76,9 @@ TEST(Texte, FoldsAccentsForComparisons)
 
     // Folded order first, raw text only to break ties: accented names sort
     // among their plain neighbours, and only identical texts are equal.
-    std::vector<std::string> Noms = {"Zoé", "eric", "Émile", "Eric", "Ève", "Elodie"};
-    std::sort(Noms.begin(), Noms.end(),
-              [](const std::string& A, const std::string& B) { return CompareTexteSansAccent(A, B) < 0; });
-    EXPECT_EQ(Noms, (std::vector<std::string>{"Elodie", "Émile", "Eric", "eric", "Ève", "Zoé"}));
+    std::vector<std::string> Noms = {"Zoé", "eric", "Émile", "Eric", "Uruguay", "Ève", "Elodie"};
+    TrieParNom(Noms, [](const std::string& N) { return N; });
+    EXPECT_EQ(Noms, (std::vector<std::string>{"Elodie", "Émile", "Eric", "eric", "Ève", "Uruguay", "Zoé"}));
     EXPECT_EQ(CompareTexteSansAccent("abc", "abc"), 0);
     EXPECT_NE(CompareTexteSansAccent("Eric", "eric"), 0);
     EXPECT_EQ(AnsiCompareText("Éric", "éRIC"), 0);

@@ -106,8 +106,11 @@ protected:
 
 TEST_F(EffectifsTest, TeamListPutsTheCurrentChampionshipFirst)
 {
+    // Accented names sort among the others.
+    Saison.AjouteEquipe("Uruguay", 60);
+    Saison.AjouteEquipe("Équateur", 61);
     const std::vector<TElementEquipe> liste = ListeEquipes(Saison);
-    ASSERT_EQ(liste.size(), 5u);
+    ASSERT_EQ(liste.size(), 7u);
     const std::vector<std::string> textes = {"00011\x01"
                                              "Brest",
                                              "00001\x01"
@@ -117,8 +120,10 @@ TEST_F(EffectifsTest, TeamListPutsTheCurrentChampionshipFirst)
                                              "00020\x05"
                                              "Caen",
                                              "00030\x05"
-                                             "Dijon"};
-    const std::vector<int> objets = {0, 0, 0, 1, 1};
+                                             "Dijon",
+                                             "00610\x04Équateur",
+                                             "00600\x04Uruguay"};
+    const std::vector<int> objets = {0, 0, 0, 1, 1, 0, 0};
     for (size_t i = 0; i < liste.size(); ++i) {
         EXPECT_EQ(liste[i].Texte, textes[i]) << i;
         EXPECT_EQ(liste[i].Objet, objets[i]) << i;

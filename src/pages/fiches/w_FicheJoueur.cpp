@@ -9,6 +9,7 @@
 #include "controls/GraphHorizontal.h"
 #include "controls/ImageFond.h"
 #include "controls/ImageQt.h"
+#include "engine/RechercheJoueurs.h"
 #include "files/ImageManager.h"
 #include "model/LectureParametre.h"
 #include "model/SaisonFoot.h"
@@ -95,26 +96,46 @@ int Chiffres(const std::string& texte, std::size_t min, std::size_t max)
     return std::stoi(t);
 }
 
-// "dd/mm/yyyy"; 0 for an empty or invalid date. Only a four-digit year is a
-// year: "07/03/95" would otherwise be stored as the year 95.
+// "dd/mm/yyyy"; 0 for a box without a digit, -1 for a text that is no date.
+// Only a four-digit year is a year: "07/03/95" would otherwise be stored as
+// the year 95.
 int LitDate(const std::string& texte)
 {
     const std::string t = Trim(texte);
+    if (t.find_first_of("0123456789") == std::string::npos)
+        return 0;
     const auto barre1 = t.find('/');
     const auto barre2 = barre1 == std::string::npos ? barre1 : t.find('/', barre1 + 1);
     if (barre2 == std::string::npos)
-        return 0;
+        return -1;
     const int j = Chiffres(t.substr(0, barre1), 1, 2);
     const int m = Chiffres(t.substr(barre1 + 1, barre2 - barre1 - 1), 1, 2);
     const int a = Chiffres(t.substr(barre2 + 1), 4, 4);
     if (a < 1000 || m < 1 || m > 12 || j < 1)
-        return 0;
+        return -1;
     static const int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool bissextile = (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
     if (j > jours[m - 1] + (m == 2 && bissextile ? 1 : 0))
-        return 0;
+        return -1;
     return NumeroJour(a, m, j);
 }
+
+// The byte of a typed year of birth: four digits from 1901 count from 1900,
+// fewer digits are the byte itself (two digits read as 19xx); empty or
+// unknown is 0; -1 for what the byte cannot hold.
+int LitAnneeNaissance(const std::string& texte)
+{
+    const std::string t = Trim(texte);
+    if (t.empty() || t == ::Traduit(84))
+        return 0;
+    int n = Chiffres(t, 1, 4);
+    if (n >= 1901)
+        n -= 1900;
+    return n <= 255 ? n : -1;
+}
+
+// What the card refuses to store, named to the user.
+constexpr int TexteMaillotRefuse = 3834, TextePaysRefuse = 3835, TexteDateRefusee = 3836, TexteAnneeRefusee = 3837;
 
 // A small up-down beside a numeric field, within 0..max.
 QWidget* HautBas(QWidget* parent, QLineEdit* edit, int max)
@@ -520,7 +541,7 @@ void Tf_FicheJoueur::AfficheJoueur(TJoueur& J)
     FLibelleEquipe->setText(Q(FLibelleClubs));
     e_Nom->setText(Q(J.Nom));
     e_Prenom->setText(Q(J.Prenom));
-    e_Age->setText(J.Age == 0 ? Q(::Traduit(84)) : QString::number(J.Age));
+    e_Age->setText(J.Age == 0 ? Q(::Traduit(84)) : QString::number(J.Age + 1900));
     const int maillot = International() ? J.MaillotNational : J.Maillot;
     e_NumMaillot->setText(maillot == 0 ? QString("-") : QString::number(maillot));
     const int poste = J.GetNumeroPoste();
@@ -864,8 +885,7 @@ bool Tf_FicheJoueur::eventFilter(QObject* objet, QEvent* event)
             edit->setText(Q(::Traduit(84)));
             return true;
         }
-        const int max = edit == e_Age ? 2 : 4;
-        return chiffre && edit->text().size() >= max && !edit->hasSelectedText();
+        return chiffre && edit->text().size() >= 4 && !edit->hasSelectedText();
     }
     if (edit == e_NumMaillot) {
         if (edit->text() == "-")
@@ -939,8 +959,51 @@ void Tf_FicheJoueur::e_NomChange()
     FTrouve = trouve;
 }
 
+bool Tf_FicheJoueur::RefuseValeurs()
+{
+    auto refuse = [this](QWidget* onglet, const std::string& message) {
+        // Back from a statistics view to the tab holding the value.
+        if (b_RetourFiche->isVisible())
+            b_RetourFicheClick();
+        pc_FicheJoueur->setCurrentWidget(onglet);
+        MessageUtil(message, BoutonsMessage::Ok);
+        return true;
+    };
+    if (LitAnneeNaissance(S(e_Age->text())) < 0)
+        return refuse(ts_Generale, TraduitFmt(TexteAnneeRefusee, {Trim(S(e_Age->text()))}));
+    const std::string maillot = Trim(S(e_NumMaillot->text()));
+    if (!maillot.empty() && maillot != "-" && (Chiffres(maillot, 1, 3) < 0 || Chiffres(maillot, 1, 3) > 255))
+        return refuse(ts_Generale, TraduitFmt(TexteMaillotRefuse, {maillot}));
+    const std::string pays = Trim(S(cb_Nationalite->currentText()));
+    if (!pays.empty() && cb_Nationalite->findText(Q(pays), Qt::MatchFixedString) < 0)
+        return refuse(ts_Generale, TraduitFmt(TextePaysRefuse, {pays}));
+    if (LitDate(S(e_DateComplete->text())) < 0)
+        return refuse(ts_additionnal, TraduitFmt(TexteDateRefusee, {Trim(S(e_DateComplete->text()))}));
+    return false;
+}
+
 void Tf_FicheJoueur::b_ValiderClick()
 {
+    // A value the player cannot hold is named and the card stays open on it.
+    if (Saison && RefuseValeurs())
+        return;
+    // Names as a reopened season gives them back.
+    const std::string nom = TexteRelu(S(e_Nom->text())), prenom = TexteRelu(S(e_Prenom->text()));
+    // Renamed as a teammate, he would be merged into him: only on the user's word.
+    if (Saison && Joueur) {
+        TJoueur* autre = Saison->Joueurs().ChercheDoublon(Joueur, nom.empty() ? Joueur->Nom : nom, prenom);
+        if (autre) {
+            const std::string garde = Trim(autre->Prenom + " " + autre->Nom);
+            const std::string question = TraduitFmt(297, {garde, Trim(Joueur->Prenom + " " + Joueur->Nom), garde});
+            if (MessageUtil(question, BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
+                return;
+            RechercheJoueurs::FusionneJoueurs(*Saison, *autre, Joueur);
+            Joueur = autre;
+            Tag = 1;
+            SetModalResult(ResultatModal::Ok);
+            return;
+        }
+    }
     SetModalResult(ResultatModal::Ok);
     if (!Saison)
         return;
@@ -949,8 +1012,6 @@ void Tf_FicheJoueur::b_ValiderClick()
     bool change = FJoueurDeplace;
     std::unique_ptr<TJoueur> nouveau;
     TJoueur* J = Joueur;
-    // Names as a reopened season gives them back.
-    const std::string nom = TexteRelu(S(e_Nom->text())), prenom = TexteRelu(S(e_Prenom->text()));
 
     if (J) {
         if (cb_Poste->currentIndex() >= 0 && J->GetNumeroPoste() != cb_Poste->currentIndex() + 1)
@@ -1002,13 +1063,9 @@ void Tf_FicheJoueur::b_ValiderClick()
         change = true;
     }
     const std::string inconnu = ::Traduit(84);
-    const std::string age = Trim(S(e_Age->text()));
-    const int valeurAge = age.empty() || age == inconnu ? 0 : Nombre(age);
-    ecrit(J->Age, valeurAge >= 0 && valeurAge <= 255 ? valeurAge : 0);
+    ecrit(J->Age, std::max(LitAnneeNaissance(S(e_Age->text())), 0));
     const std::string maillotTexte = Trim(S(e_NumMaillot->text()));
-    int maillot = maillotTexte == "-" ? 0 : Nombre(maillotTexte);
-    if (maillot < 0 || maillot > 255)
-        maillot = 0;
+    const int maillot = std::max(maillotTexte == "-" ? 0 : Chiffres(maillotTexte, 1, 3), 0);
     if (International())
         ecrit(J->MaillotNational, maillot);
     else
@@ -1049,8 +1106,9 @@ void Tf_FicheJoueur::b_ValiderClick()
         }
     }
 
-    const std::string pays = Trim(S(cb_Nationalite->currentText()));
-    ecrit(J->CodePays, pays.empty() ? 65535 : Saison->Pays().IndexNom(pays));
+    // The country as listed, whatever the case it was typed in.
+    const int pays = cb_Nationalite->findText(Q(Trim(S(cb_Nationalite->currentText()))), Qt::MatchFixedString);
+    ecrit(J->CodePays, pays < 0 ? 65535 : cb_Nationalite->itemData(pays).toInt());
 
     const std::string contrat = Trim(S(e_Duree->text()));
     int valeurContrat = J->Contrat;
@@ -1073,7 +1131,7 @@ void Tf_FicheJoueur::b_ValiderClick()
     const int taille = Nombre(S(e_Taille->text())), poids = Nombre(S(e_Poids->text()));
     ecrit(J->Taille, taille >= 0 && taille <= 65535 ? taille : 0);
     ecrit(J->Poids, poids >= 0 && poids <= 65535 ? poids : 0);
-    const int date = LitDate(S(e_DateComplete->text()));
+    const int date = std::max(LitDate(S(e_DateComplete->text())), 0);
     if (J->DateNaissance != date && !(date == 0 && J->DateNaissance == 2)) {
         J->DateNaissance = date;
         change = true;

@@ -179,6 +179,9 @@ private:
     void AjouteChamp(QWidget* page, int ligne, int colonne, int idTexte, QWidget* champ);
     void AfficheLigneHistorique(int Ligne, const TStatHistorique& H);
     void FixeEquipes(TJoueur& J) const;
+    // Names the first value the card cannot store and shows its tab; false
+    // when every value can be stored.
+    bool RefuseValeurs();
     bool International() const;
     uint16_t EquipeCarte() const { return static_cast<uint16_t>(Tag & 0xFFFF); }
     void AfficheImage();

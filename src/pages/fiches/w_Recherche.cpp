@@ -1,5 +1,6 @@
 #include "pages/fiches/w_Recherche.h"
 
+#include "base/Texte.h"
 #include "base/oTraducteur.h"
 #include "controls/BoutonCoche.h"
 #include "controls/ColorStringGrid.h"
@@ -102,11 +103,12 @@ void Tf_TransJoueur::FormShow()
     cb_Club->clear();
     if (!Saison)
         return;
-    QStringList noms;
+    std::vector<std::string> noms;
     for (int i = 0; i < Saison->NbEquipe(); ++i)
-        noms << QString::fromStdString(Saison->GetNomEquipeIndex(i));
-    noms.sort(Qt::CaseInsensitive);
-    cb_Club->addItems(noms);
+        noms.push_back(Saison->GetNomEquipeIndex(i));
+    TrieParNom(noms, [](const std::string& nom) -> const std::string& { return nom; });
+    for (const std::string& nom : noms)
+        cb_Club->addItem(QString::fromStdString(nom));
 }
 
 // ---------------------------------------------------------------- Tf_Recherche

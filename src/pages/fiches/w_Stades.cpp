@@ -1,10 +1,19 @@
 #include "pages/fiches/w_Stades.h"
 
+#include "base/ServiceMessage.h"
 #include "base/Texte.h"
+#include "base/oTraducteur.h"
+#include "model/ClubStade.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
 
 using namespace ListesPersonnes;
+
+namespace {
+// The question before deleting a stadium still named: its head, the matches
+// line, one line per club, its end.
+constexpr int TexteStadeNomme = 3830, TexteStadeMatchs = 3831, TexteStadeClub = 3832, TexteStadeQuestion = 3833;
+} // namespace
 
 Tf_Stades::Tf_Stades(QWidget* parent) : TPageListe(TGenre::Stades, 460, parent) {}
 
@@ -29,6 +38,17 @@ bool Tf_Stades::SupprimeEntree(int Entree)
     const TStade* stade = Saison->Stades().ChercheCode(Entree);
     if (!stade)
         return false;
+    // Matches and club records lose the stadium with it: the user says so first.
+    if (const TUsageStade usage = UsageStade(*Saison, stade); usage.Utilise()) {
+        std::string question = TraduitFmt(TexteStadeNomme, {stade->NomStade});
+        if (usage.Matchs > 0)
+            question += "\n" + TraduitFmt(TexteStadeMatchs, {usage.Matchs});
+        for (const std::string& club : usage.Clubs)
+            question += "\n" + TraduitFmt(TexteStadeClub, {club});
+        question += "\n" + Traduit(TexteStadeQuestion);
+        if (MessageUtil(question, BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
+            return false;
+    }
     SupprimeStade(*Saison, stade);
     return true;
 }

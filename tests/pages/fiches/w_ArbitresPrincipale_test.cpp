@@ -126,8 +126,15 @@ TEST_F(ListesPrincipale, UnStadeChangeDePays)
     EXPECT_EQ(page->sg_Tableau->GetTexte(2, 1), "Italie");
     testsupport::RendPng(*page, "liste_stades");
 
-    // Deleting it takes it out of the matches and the club record too.
-    page->mi_EffacerClick();
+    // Still named by a match and a club record: Delete asks, naming it; No keeps
+    // it, Yes takes it out of the matches and the club record too.
+    page->sg_Tableau->setFocus();
+    QTest::keyClick(page->sg_Tableau, Qt::Key_Delete);
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte.rfind(TraduitFmt(3830, {"Stade de Gerland"}), 0), 0u);
+    EXPECT_EQ(Fenetre->GetSaison()->Stades().Nombre(), 1);
+    Messages.Repond(ReponseMessage::Oui);
+    QTest::keyClick(page->sg_Tableau, Qt::Key_Delete);
     EXPECT_EQ(Fenetre->GetSaison()->Stades().Nombre(), 0);
     EXPECT_EQ(Fenetre->GetSaison()->GetChampionnat(1)->GetMatch(1, 1)->GetStade(), 65535);
 }

@@ -3,7 +3,9 @@
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
 #include "controls/ImageFond.h"
+#include "engine/RechercheJoueurs.h"
 #include "files/ImageManager.h"
+#include "files/TraiteurFichier.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/DefType.h"
 #include "support/MessagesScriptes.h"
@@ -20,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <filesystem>
 
@@ -55,10 +58,18 @@ protected:
         return ExecuteFicheJoueur(*Saison, Saison->GetNumChampCourant(), J, Mode, Change);
     }
     static void Valide(Tf_FicheJoueur& F) { F.b_ValiderClick(); }
+    // What the user types over a field's text.
+    static void Retape(QLineEdit* E, const char* Texte)
+    {
+        E->selectAll();
+        QTest::keyClick(E, Qt::Key_Backspace);
+        QTest::keyClicks(E, Texte);
+    }
 
     std::unique_ptr<TSaisonFootball> Saison;
     TDialoguesScriptes Dialogues;
     TMessagesScriptes Messages;
+    testsupport::TempDir Dossier;
 };
 
 // Every field the card writes, to tell exactly what an OK changed.
@@ -91,7 +102,7 @@ TEST_F(FicheJoueurTest, MontreLesChampsDuJoueur)
         EXPECT_EQ(F.Titre(), TraduitFmt(83, {"Ali", "Alpha", "Lyon"}));
         EXPECT_EQ(T(F.e_Nom->text()), "Alpha");
         EXPECT_EQ(T(F.e_Prenom->text()), "Ali");
-        EXPECT_EQ(T(F.e_Age->text()), "95");
+        EXPECT_EQ(T(F.e_Age->text()), "1995");
         EXPECT_EQ(T(F.e_NumMaillot->text()), "1");
         EXPECT_EQ(F.cb_Poste->currentIndex(), 3);
         EXPECT_EQ(T(F.cb_Nationalite->currentText()), "France");
@@ -143,7 +154,6 @@ TEST_F(FicheJoueurTest, ValiderEcritLesChampsModifies)
             F.e_Prenom->setText("Robert");
             F.e_Taille->setText("190");
             F.cb_Nationalite->setEditText("France");
-            F.e_DateComplete->setText("31/02/1990"); // not a date: stays empty
             F.b_ValiderClick();
         },
         &Change));
@@ -182,12 +192,6 @@ TEST_F(FicheJoueurTest, AnneeArriveeEtNombresHorsLimites)
         });
         EXPECT_EQ(J->Duree, Duree);
     }
-    // A shirt number the byte cannot hold is no number.
-    Ouvre(J, 0, [](Tf_FicheJoueur& F) {
-        F.e_NumMaillot->setText("300");
-        F.b_ValiderClick();
-    });
-    EXPECT_EQ(J->Maillot, 0);
     // An empty former club is no club, not the first of the list.
     J->ClubPrec = 1;
     Ouvre(J, 0, [](Tf_FicheJoueur& F) {
@@ -326,7 +330,7 @@ TEST_F(FicheJoueurTest, NomDunJoueurDunAutreClub)
         F.e_Nom->setText("Delta");
         F.e_Prenom->setText("Dan");
         EXPECT_FALSE(F.b_Annuler->isVisibleTo(&F));
-        EXPECT_EQ(T(F.e_Age->text()), "95") << "his data are shown";
+        EXPECT_EQ(T(F.e_Age->text()), "1995") << "his data are shown";
         F.b_ValiderClick();
     });
     EXPECT_EQ(Messages.Messages.size(), 1u);
@@ -379,12 +383,12 @@ TEST_F(FicheJoueurTest, ToucheFiltreesDesChampsNumeriques)
     EXPECT_EQ(T(F.e_Duree->text()), Traduit(90));
     Tape(F.e_Duree, "i");
     EXPECT_EQ(T(F.e_Duree->text()), Traduit(84));
-    // "I" makes the age unknown; a digit then starts it again; two digits at most.
+    // "I" makes the year of birth unknown; a digit then starts it again; four digits at most.
     F.e_Age->clear();
     Tape(F.e_Age, "i");
     EXPECT_EQ(T(F.e_Age->text()), Traduit(84));
-    Tape(F.e_Age, "9a876");
-    EXPECT_EQ(T(F.e_Age->text()), "98");
+    Tape(F.e_Age, "2a0031");
+    EXPECT_EQ(T(F.e_Age->text()), "2003");
     // The shirt drops its "-" and takes digits only.
     F.e_NumMaillot->setText("-");
     Tape(F.e_NumMaillot, "1x2");
@@ -492,10 +496,6 @@ TEST_F(FicheJoueurTest, DateDeNaissanceAQuatreChiffres)
         EXPECT_EQ(T(F.e_DateComplete->text()), "07/03/1995") << "shown back as typed";
         F.SetModalResult(ResultatModal::Annuler);
     });
-    EXPECT_EQ(Tape("07/03/95"), 0) << "a two-digit year is no year";
-    J->DateNaissance = NumeroJour(1995, 3, 7);
-    EXPECT_EQ(Tape("31/02/1990"), 0);
-    J->DateNaissance = NumeroJour(1995, 3, 7);
     EXPECT_EQ(Tape(""), 0);
     Ouvre(J, 0x30000, [](Tf_FicheJoueur& F) {
         EXPECT_EQ(F.e_DateComplete->displayText().toStdString(), "  /  /    ");
@@ -552,4 +552,61 @@ TEST_F(FicheJoueurTest, ClubQuitteAvecAccentNestAjouteQuUneFois)
     EXPECT_FALSE(Change) << "an untouched OK";
     EXPECT_EQ(Saison->NbClubPrec(), Clubs + 1);
     EXPECT_EQ(Saison->GetClubPrec(J->ClubPrec), "Évian");
+}
+
+TEST_F(FicheJoueurTest, UneValeurQueLaFicheNePeutGarderEstNommee)
+{
+    TJoueur* J = Joueur(2); // Bravo Bob, born in 1995
+    const TEtat Avant(*J);
+    // The field typed into (none: the nationality), the keys, the message and what it names.
+    const std::tuple<QLineEdit * Tf_FicheJoueur::*, const char*, int, const char*> Cas[] = {
+        {&Tf_FicheJoueur::e_Age, "1900", 3837, "1900"},
+        {&Tf_FicheJoueur::e_NumMaillot, "999", 3834, "999"},
+        {nullptr, "Atlantide", 3835, "Atlantide"},
+        {&Tf_FicheJoueur::e_DateComplete, "31021999", 3836, "31/02/1999"},
+        {&Tf_FicheJoueur::e_DateComplete, "32132000", 3836, "32/13/2000"}};
+    for (const auto& [Champ, Tape, Texte, Nomme] : Cas) {
+        Messages.Messages.clear();
+        EXPECT_FALSE(Ouvre(J, 0x30000, [&](Tf_FicheJoueur& F) {
+            Retape(Champ ? F.*Champ : F.cb_Nationalite->lineEdit(), Tape);
+            QTest::mouseClick(F.b_Valider, Qt::LeftButton);
+            EXPECT_TRUE(F.isVisible()) << Tape << ": the user stays on the card";
+            F.SetModalResult(ResultatModal::Annuler);
+        }));
+        ASSERT_EQ(Messages.Messages.size(), 1u) << Tape;
+        EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(Texte, {Nomme}));
+        EXPECT_EQ(TEtat(*J), Avant);
+    }
+    // Born in 2003, in four digits; a country typed in another case is the listed one.
+    EXPECT_TRUE(Ouvre(J, 0x30000, [](Tf_FicheJoueur& F) {
+        Retape(F.e_Age, "2003");
+        Retape(F.cb_Nationalite->lineEdit(), "italie");
+        QTest::mouseClick(F.b_Valider, Qt::LeftButton);
+    }));
+    EXPECT_EQ(J->Age, 103);
+    EXPECT_EQ(J->CodePays, 1);
+}
+
+TEST_F(FicheJoueurTest, RenommeCommeUnCoequipierIlNestFusionneQueSurOui)
+{
+    TJoueur* J = Joueur(4); // Delta Dan, renamed as his Nice teammate Charlie Carl
+    const int Nombre = Saison->Joueurs().Nombre();
+    for (const uint16_t Reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
+        Messages.Repond(Reponse);
+        Ouvre(J, 0x30001, [](Tf_FicheJoueur& F) {
+            Retape(F.e_Nom, "Charlie");
+            Retape(F.e_Prenom, "Carl");
+            QTest::mouseClick(F.b_Valider, Qt::LeftButton);
+            if (F.isVisible()) // No: back on the card
+                F.SetModalResult(ResultatModal::Annuler);
+        });
+        EXPECT_EQ(Saison->Joueurs().Nombre(), Reponse == ReponseMessage::Non ? Nombre : Nombre - 1);
+    }
+    ASSERT_EQ(Messages.Messages.size(), 2u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(297, {"Carl Charlie", "Dan Delta", "Carl Charlie"}));
+    EXPECT_EQ(J, Joueur(3)) << "Charlie Carl is kept";
+    EXPECT_FALSE(RechercheJoueurs::JoueurUtilise(*Saison, 4)) << "with Delta's matches";
+    const std::string Fichier = (Dossier / "s.xmc").string();
+    ASSERT_TRUE(TTraiteurFichier::SauveAvecEtat(Fichier, *Saison, true, "", "", nullptr, {}, false));
+    EXPECT_EQ(testsupport::ChargeParDispatcheur(Fichier)->Joueurs().Nombre(), Nombre - 1);
 }
