@@ -76,8 +76,6 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
         const auto clique = [&](QWidget* w, int onglet = 0) {
             QTest::mouseClick(w ? w : &onglets, Qt::LeftButton, {}, w ? QPoint() : onglets.tabRect(onglet).center());
         };
-        clique(nullptr, 3);
-        clique(f.e_ArbitreMatch);
         for (const int onglet : {1, 3}) {
             clique(nullptr);
             clique(f.Edit1);
