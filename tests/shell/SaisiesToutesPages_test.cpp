@@ -5,7 +5,6 @@
 #include "controls/Afficheur.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/EditionFond.h"
-#include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
