@@ -123,11 +123,11 @@ void TAffichage::paintEvent(QPaintEvent*)
 
 void TAffichage::mousePressEvent(QMouseEvent* event)
 {
-    if (FEdition && hasFocus())
-        FSelection.Clic(*event);
     QWidget::mousePressEvent(event);
-    if (FEdition)
+    if (FEdition) {
         setFocus(Qt::MouseFocusReason);
+        FSelection.Clic(*event);
+    }
 }
 
 void TAffichage::mouseDoubleClickEvent(QMouseEvent* event)

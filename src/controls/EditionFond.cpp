@@ -230,8 +230,6 @@ void TEdition2::paintEvent(QPaintEvent*)
 
 void TEdition2::mousePressEvent(QMouseEvent* event)
 {
-    if (FTabStop && hasFocus())
-        FSelection.Clic(*event);
     TFondCopie::mousePressEvent(event);
     if (!FSelectionnable) {
         if (FTabStop)
@@ -241,6 +239,10 @@ void TEdition2::mousePressEvent(QMouseEvent* event)
     } else {
         SetSelectionne(true);
     }
+    // The window gives the focus before the press arrives, or the press just
+    // took it: either way the box is entered by now.
+    if (FTabStop && hasFocus())
+        FSelection.Clic(*event);
 }
 
 void TEdition2::mouseDoubleClickEvent(QMouseEvent* event)

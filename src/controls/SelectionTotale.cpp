@@ -14,20 +14,14 @@ void TSelectionTotale::Set(bool active)
     FBoite.update();
 }
 
-namespace {
-
-// The focus moved with the window (another window or a form over it, a menu
-// open): the user neither left nor entered the box.
-bool AvecLaFenetre(const QFocusEvent& event)
+bool FocusAvecLaFenetre(const QFocusEvent& event)
 {
     return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
 
-} // namespace
-
 bool TSelectionTotale::Entree(const QFocusEvent& event, bool toujours)
 {
-    const bool fenetre = AvecLaFenetre(event);
+    const bool fenetre = FocusAvecLaFenetre(event);
     // Given back with the window, the box is as the user left it. Set on the
     // box while the window was away, the focus comes as an entry, but the
     // window's return selects nothing.
@@ -36,7 +30,8 @@ bool TSelectionTotale::Entree(const QFocusEvent& event, bool toujours)
     FEntree = true;
     FTape = false;
     const Qt::FocusReason raison = event.reason();
-    if ((toujours && !fenetre) || raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
+    FEntreeParClic = raison == Qt::MouseFocusReason;
+    if ((toujours && !fenetre) || FEntreeParClic || raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
         raison == Qt::ShortcutFocusReason)
         Set(true);
     return true;
@@ -44,16 +39,21 @@ bool TSelectionTotale::Entree(const QFocusEvent& event, bool toujours)
 
 bool TSelectionTotale::Sortie(const QFocusEvent& event)
 {
-    if (AvecLaFenetre(event))
+    if (FocusAvecLaFenetre(event))
         return false;
     FEntree = false;
     FTape = false;
+    FEntreeParClic = false;
     Set(false);
     return true;
 }
 
 void TSelectionTotale::Clic(const QMouseEvent& event)
 {
+    if (FEntreeParClic) {
+        FEntreeParClic = false;
+        return;
+    }
     const quint64 intervalle = static_cast<quint64>(QApplication::doubleClickInterval());
     Set(FInstantDoubleClic != 0 && event.timestamp() - FInstantDoubleClic < intervalle);
 }

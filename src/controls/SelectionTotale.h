@@ -7,11 +7,15 @@ class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
+// The focus moved with the window (another window or a form over it, a menu
+// open): the user neither left nor entered the box.
+bool FocusAvecLaFenetre(const QFocusEvent& event);
+
 // The selection of the whole text of a small box typed into (the skinned
-// edit, the digit display), taken and dropped as in a line edit: Ctrl+A, a
-// double-click, a triple click and the focus coming by Tab select; a click on
-// the box being typed in, a caret move and the focus leaving drop it. While
-// it is on, the next key typed replaces the text.
+// edit, the digit display): Ctrl+A, a double-click, a triple click and the
+// box entered by a click or by Tab select; a further click on the box, a
+// caret move and the focus leaving drop it. While it is on, the next key
+// typed replaces the text.
 // It also keeps whether the user typed into the box since he entered it: an
 // entry under way, his to finish. The window losing and getting back the
 // focus (another window, a form or a message over it) neither leaves nor
@@ -35,7 +39,8 @@ public:
     bool SaisieEnCours() const { return FEntree && FTape; }
     // What was typed has been taken in (a save, Enter).
     void FinSaisie() { FTape = false; }
-    // A press on the box that already has the focus.
+    // A press on the box once it has the focus: the press that entered the
+    // box keeps what the entry armed, a later one drops the selection.
     void Clic(const QMouseEvent& event);
     void DoubleClic(const QMouseEvent& event);
     // True when the key was Ctrl+A, used up here.
@@ -46,5 +51,6 @@ private:
     bool FActive = false;
     bool FEntree = false; // between the user's entering and leaving the box
     bool FTape = false;
+    bool FEntreeParClic = false;    // the press that entered the box is still to come
     quint64 FInstantDoubleClic = 0; // a press soon after is a triple click
 };

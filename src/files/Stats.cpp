@@ -442,6 +442,7 @@ std::vector<std::string> TStats::ChargeDossier(const std::string& NomDossier)
         else
             Illisibles.push_back(Dossier + Nom);
     }
+    Illisibles_.insert(Illisibles_.end(), Illisibles.begin(), Illisibles.end());
     return Illisibles;
 }
 

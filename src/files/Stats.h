@@ -141,6 +141,8 @@ public:
     // Returns the names of the files that could not be read; those are not
     // added.
     std::vector<std::string> ChargeDossier(const std::string& Dossier);
+    // Every file the loads could not read, in the order met.
+    const std::vector<std::string>& Illisibles() const { return Illisibles_; }
     // The archive with that id; when none is held, a new empty one named
     // Dossier + "stat" + Id + ".txt" (another name when that file exists
     // already, so that saving cannot replace it). Nothing is written until Sauve.
@@ -152,4 +154,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<TStat>> Stats_;
+    std::vector<std::string> Illisibles_;
 };

@@ -4,9 +4,11 @@
 #include "base/Texte.h"
 #include "base/oTraducteur.h"
 #include "files/ChargeurXmp.h"
+#include "model/Championnat.h"
 #include "model/LectureParametre.h"
 #include "model/Penalites.h"
 #include "model/SaisonFoot.h"
+#include "model/infocomp.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +28,7 @@ enum : int {
     TexteNonImportes = 2440,
     TexteFichierExiste = 2441,
     TexteNonAjoutes = 2442,
+    TexteCoupesSansTours = 3857,
 };
 
 constexpr const char* NomPropose = "sauvegarde/personnel.xmc";
@@ -51,6 +54,42 @@ bool EstArchiveSaison(const std::string& nom)
     } catch (...) {
         return false; // the division read that follows refuses it
     }
+}
+
+// A cup whose file records no rounds (a division file written on a league's
+// shape) would move no winner on: its days are taken as single-match rounds,
+// the last one the final, when they make a plain knock-out of its teams. The
+// cups left without rounds are named.
+std::vector<std::string> DonneToursAuxCoupes(TSaison& saison)
+{
+    std::vector<std::string> sansTours;
+    for (int k = 1; k <= saison.NbChampionnat(); ++k) {
+        TDonneesChampionnat* c = saison.GetChampionnat(k);
+        if (!c || !c->EstCoupe() || c->GetNbTourCoupe() > 0)
+            continue;
+        const int tours = c->GetNbJour();
+        bool simple =
+            tours >= 1 && tours <= 15 && c->GetNbEquipe() > (1 << (tours - 1)) && c->GetNbEquipe() <= (1 << tours);
+        for (int d = 1; simple && d <= tours; ++d)
+            simple = !c->GetJournee(d) || c->GetJournee(d)->NbMatch() <= (1 << (tours - d));
+        if (!simple) {
+            const std::string nom = saison.GetNomChampDesc(c->CodeChamp);
+            sansTours.push_back(nom.empty() ? std::to_string(c->CodeChamp) : nom);
+            continue;
+        }
+        for (int d = 1; d <= tours; ++d)
+            c->AjouteTourCoupe({static_cast<uint16_t>(tours - d + 1), static_cast<uint16_t>(1 << (tours - d)), 1});
+    }
+    return sansTours;
+}
+
+void SignaleCoupesSansTours(TSaison& saison)
+{
+    std::string noms;
+    for (const std::string& nom : DonneToursAuxCoupes(saison))
+        noms += (noms.empty() ? "" : ", ") + nom;
+    if (!noms.empty())
+        MessageUtil(TraduitFmt(TexteCoupesSansTours, {noms}), BoutonsMessage::Ok);
 }
 
 bool Demande(int texte)
@@ -584,6 +623,13 @@ const TNoeudComposeur* TComposeurSaison::ChercheNoeud(const std::function<bool(c
     return cherche(*FRacine);
 }
 
+int TComposeurSaison::NbEquipesSource(int code) const
+{
+    const TDonneesChampionnat* c =
+        FSaison && !(code & TNoeudComposeur::BitBarrage) ? FSaison->GetChampionnatId(code) : nullptr;
+    return c ? c->GetNbEquipe() : 0;
+}
+
 std::string TComposeurSaison::NomSource(int code) const
 {
     const bool barrage = (code & TNoeudComposeur::BitBarrage) != 0;
@@ -687,6 +733,7 @@ TComposeurSaison::TResultat TComposeurSaison::ValideModification(const TLignesCo
             FSaison->SupprimeBarrage(i);
     if (!echecs.empty())
         MessageUtil(TraduitFmt(TexteNonImportes, {Liste(echecs)}), BoutonsMessage::Ok);
+    SignaleCoupesSansTours(*FSaison);
     return TResultat::Ok;
 }
 
@@ -712,6 +759,7 @@ TComposeurSaison::TResultat TComposeurSaison::ValideConstruction(const TLignesCo
         MessageUtil(TraduitFmt(TexteNonImportes, {Liste(echecs)}), BoutonsMessage::Ok);
         return TResultat::Reste;
     }
+    SignaleCoupesSansTours(*saison);
     for (auto& b : FBarrages)
         saison->AjouteBarrage(std::move(b));
     FBarrages.clear();

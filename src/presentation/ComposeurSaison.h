@@ -150,6 +150,8 @@ public:
     void RemplaceBarrage(std::unique_ptr<TDonneesBarrage> copie);
     // A source's name for the definition dialog: the tree's, else the season description's.
     std::string NomSource(int code) const;
+    // The teams of a championship of the season, 0 for a file not imported yet or a play-off.
+    int NbEquipesSource(int code) const;
 
     // --- Validation ---
     TLignesComposeur Aplatit() const;

@@ -20,6 +20,14 @@ std::string SansCapitaine(const std::string& texte)
     return i == std::string::npos ? texte : Trim(texte.substr(0, i));
 }
 
+// The shirt a player wears in a championship: his national team's in an
+// international one, as the squads page and the player card write it.
+int Maillot(const TChoixJoueur& entree, const TDonneesChampionnat* c)
+{
+    const TJoueur* j = entree.GetJoueur();
+    return !j ? 0 : c && c->EstInternational() ? j->MaillotNational : j->Maillot;
+}
+
 } // namespace
 
 TCompositionMatch::TCompositionMatch(TSaison* saison) : TFeuilleMatch(saison) {}
@@ -77,7 +85,7 @@ void TCompositionMatch::PlaceEntree(int cote, int s, TChoixJoueur* entree)
     const TJoueur* j = entree->GetJoueur();
     p.Joueur = static_cast<uint16_t>(entree->GetNumero());
     p.Texte = CapitaliseNom(j ? j->Nom : entree->Libelle);
-    const int maillot = entree->GetMaillot();
+    const int maillot = Maillot(*entree, GetChampionnat());
     if (!EstSortant(s) && maillot > 0)
         p.Boite = std::to_string(maillot);
 }
@@ -401,7 +409,10 @@ void TCompositionMatch::ValideNumero(int cote, int s, const std::string& texte)
         return;
     }
     TListeJoueur* liste = GetEquipe(cote);
-    TChoixJoueur* e = liste ? liste->ChercheMaillot(numero) : nullptr;
+    TChoixJoueur* e = nullptr;
+    for (int i = 0; liste && !e && i < liste->Nombre(); ++i)
+        if (Maillot(*liste->Get(i), GetChampionnat()) == numero)
+            e = liste->Get(i);
     if (numero <= 0 || !e) {
         Montre(); // the old number comes back
         return;

@@ -291,8 +291,12 @@ bool TCreationBarrage::CreeChampionnat(const std::vector<int>& membres, const st
     TDonneesBarrage& b = *Definition();
     const bool ligue = b.TypeGroupe >= 1;
     std::vector<TTourCoupeJour> tours;
-    if (!ligue && b.NbTour() == 0 && (!DemandeTours || !DemandeTours(tours) || tours.empty()))
+    std::string nomCoupe = nom;
+    if (!ligue && b.NbTour() == 0 &&
+        (!DemandeTours || !DemandeTours(static_cast<int>(membres.size()), tours, nomCoupe) || tours.empty()))
         return false;
+    if (Trim(nomCoupe).empty())
+        nomCoupe = nom;
 
     auto c = FSaison.CreeChampionnat(ligue ? TDonneesChampionnat::TypeChamp | TDonneesChampionnat::TypeNational
                                            : TDonneesChampionnat::TypeCoupe | TDonneesChampionnat::TypeNational);
@@ -379,6 +383,6 @@ bool TCreationBarrage::CreeChampionnat(const std::vector<int>& membres, const st
     c->CodePerso = b.CodePerso;
     FSaison.AjouteChampionnat(std::move(c));
     FCrees.push_back(code);
-    FSaison.InsereDesc(nom, 3, code, FEntrees[FSelection].Ligne);
+    FSaison.InsereDesc(Trim(nomCoupe), 3, code, FEntrees[FSelection].Ligne);
     return true;
 }

@@ -69,9 +69,10 @@ public:
     // Creation from the groups; text 287 when a team is missing or used twice.
     TEtape CreeGroupes();
 
-    // The cup rounds dialog, for a cup whose definition has no rounds; false
+    // The cup rounds dialog, for a cup of that many teams whose definition has
+    // no rounds; the cup's name comes proposed and goes back as typed; false
     // when the user cancelled.
-    std::function<bool(std::vector<TTourCoupeJour>& tours)> DemandeTours;
+    std::function<bool(int nbEquipes, std::vector<TTourCoupeJour>& tours, std::string& nom)> DemandeTours;
     // Codes of the championships made, in the order they were added.
     const std::vector<int>& Crees() const { return FCrees; }
 

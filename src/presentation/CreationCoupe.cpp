@@ -1,5 +1,6 @@
 #include "presentation/CreationCoupe.h"
 
+#include "base/ServiceMessage.h"
 #include "base/oTraducteur.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@ namespace {
 
 constexpr int TexteFinale = 271; // 271..276: the final to the round of 64
 constexpr int TexteTour = 277;
+constexpr int TexteTourTropGrand = 3853;
+constexpr int TexteToursTropCourts = 3854;
 constexpr int MaxTours = 16; // 2 to the power 15 matches: more than any cup holds
 
 } // namespace
@@ -33,9 +36,30 @@ std::string TCreationCoupe::Libelle(int r) const
     return r <= 6 ? Traduit(TexteFinale + r - 1) : TraduitFmt(TexteTour, {NbTours() - r + 1});
 }
 
+std::string TCreationCoupe::RefusEquipes() const
+{
+    if (NbEquipes <= 0)
+        return {};
+    // Teams still in the cup before each round, from the first played.
+    int restantes = NbEquipes;
+    for (int r = NbTours(); r >= 1; --r) {
+        const int matchs = std::clamp(Ligne(r).NbMatch, 0, 999);
+        if (2 * matchs > restantes)
+            return TraduitFmt(TexteTourTropGrand, {Libelle(r), matchs, restantes});
+        restantes -= matchs;
+    }
+    if (restantes != 1)
+        return TraduitFmt(TexteToursTropCourts, {NbEquipes, restantes});
+    return {};
+}
+
 bool TCreationCoupe::Valide()
 {
     FResultat.clear();
+    if (const std::string refus = RefusEquipes(); !refus.empty()) {
+        MessageUtil(refus, BoutonsMessage::Ok);
+        return false;
+    }
     if (FLignes.empty())
         return false;
     for (int r = 1; r <= NbTours(); ++r)

@@ -33,7 +33,15 @@ public:
     // from the first round.
     std::string Libelle(int r) const;
 
-    // The rounds, the first played first; false for no round at all.
+    // The teams the cup is made for; 0 when not known (the rounds are not checked).
+    int NbEquipes = 0;
+    // Why the rounds cannot take NbEquipes teams: each round's winners and
+    // the teams left out of it must fill the next round exactly, down to the
+    // final's one winner. Empty when they can.
+    std::string RefusEquipes() const;
+
+    // The rounds, the first played first; false for no round at all, or rounds
+    // that cannot take the teams (the user is told).
     bool Valide();
     const std::vector<TTourCoupeJour>& Resultat() const { return FResultat; }
 

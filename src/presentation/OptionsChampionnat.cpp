@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr int TexteReductionJours = 2600;
+constexpr int TexteReductionMatchs = 3850;
+constexpr int TexteReductionResultats = 3851;
+constexpr int TexteEquipeDejaGroupe = 3852;
 
 // A typed number: 0 when the text is not one.
 int Nombre(const std::string& texte)
@@ -233,8 +235,15 @@ bool TOptionsChampionnat::RetireEquipeGroupe(int g, int i)
 
 int TOptionsChampionnat::AjouteEquipeGroupe(int g, int id)
 {
-    if (std::none_of(Equipes.begin(), Equipes.end(), [&](const TEquipe& e) { return e.Id == id; }))
+    const auto equipe = std::find_if(Equipes.begin(), Equipes.end(), [&](const TEquipe& e) { return e.Id == id; });
+    if (equipe == Equipes.end())
         return -1;
+    // A team plays in one group only.
+    for (const TGroupe& groupe : FGroupes)
+        if (std::find(groupe.Equipes.begin(), groupe.Equipes.end(), id) != groupe.Equipes.end()) {
+            MessageUtil(TraduitFmt(TexteEquipeDejaGroupe, {equipe->Nom, groupe.Nom}), BoutonsMessage::Ok);
+            return -1;
+        }
     if (FGroupes.empty())
         g = AjouteGroupe();
     else if (g < 0 || g >= static_cast<int>(FGroupes.size()))
@@ -246,18 +255,24 @@ int TOptionsChampionnat::AjouteEquipeGroupe(int g, int id)
 
 // --- Write-back ---
 
-bool TOptionsChampionnat::JoursAvecResultats(int apres, int& premier) const
+int TOptionsChampionnat::MatchsApres(int apres, int& premier, int& premierResultat) const
 {
     const TDonneesChampionnat* c = Championnat();
+    int nb = 0;
+    premier = premierResultat = 0;
     for (int n = apres + 1; c && n <= c->GetNbJour(); ++n)
         for (int m = 1; m <= c->GetNbMatchJournee(n); ++m) {
             const TInfoComp* match = c->GetMatch(n, m);
-            if (match && (match->GetScore(0) != TInfoComp::Aucun || match->GetScore(1) != TInfoComp::Aucun)) {
+            if (!match)
+                continue;
+            ++nb;
+            if (premier == 0)
                 premier = n;
-                return true;
-            }
+            if (premierResultat == 0 &&
+                (match->GetScore(0) != TInfoComp::Aucun || match->GetScore(1) != TInfoComp::Aucun))
+                premierResultat = n;
         }
-    return false;
+    return nb;
 }
 
 int TOptionsChampionnat::Valide()
@@ -307,13 +322,16 @@ int TOptionsChampionnat::Valide()
             change = true;
         }
         const int jours = std::clamp(NbJours, 0, TDonneesChampionnat::MaxJours);
-        int premier = 0;
-        // Dropped days take their matches and events with them: asked first.
+        int premier = 0, resultat = 0;
+        // Dropped days take their fixtures, results and events with them: asked first.
+        const int nbMatchs = jours < c->GetNbJour() ? MatchsApres(jours, premier, resultat) : 0;
+        const std::string question = resultat > 0
+                                         ? TraduitFmt(TexteReductionResultats, {jours, nbMatchs, resultat})
+                                         : TraduitFmt(TexteReductionMatchs, {jours, nbMatchs, premier, c->GetNbJour()});
         const bool garde =
-            jours < c->GetNbJour() && JoursAvecResultats(jours, premier) &&
-            !(ConfirmeReduction ? ConfirmeReduction(premier)
-                                : MessageUtil(TraduitFmt(TexteReductionJours, {jours, premier}),
-                                              BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui);
+            nbMatchs > 0 && !(ConfirmeReduction ? ConfirmeReduction(premier)
+                                                : MessageUtil(question, BoutonsMessage::Oui | BoutonsMessage::Non) ==
+                                                      ReponseMessage::Oui);
         if (jours != c->GetNbJour() && !garde) {
             c->SetNbJour(jours);
             change = true;

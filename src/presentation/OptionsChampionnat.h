@@ -42,8 +42,9 @@ public:
     // Writes back what differs; the dialog's Tag: 1 when something changed.
     int Valide();
 
-    // Asked before days that hold results are dropped (the first such day
-    // given); true to drop them. By default the message box asks.
+    // Asked before days that hold fixtures are dropped (the first such day
+    // given); true to drop them. By default the message box asks, naming the
+    // fixtures and the results that would go.
     std::function<bool(int jour)> ConfirmeReduction;
 
     // --- Kind and layout ---
@@ -102,11 +103,14 @@ public:
     bool RetireGroupe(int g);
     bool RetireEquipeGroupe(int g, int i);
     // The team into group g (the first when g is none; a new one when there is
-    // no group at all); the group it went into, -1 for an unknown team.
+    // no group at all); the group it went into, -1 for an unknown team or one
+    // already in a group (the user is told).
     int AjouteEquipeGroupe(int g, int id);
 
 private:
-    bool JoursAvecResultats(int apres, int& premier) const;
+    // The matches of the days after `apres`, the first day holding one and the
+    // first holding a result (0 for none).
+    int MatchsApres(int apres, int& premier, int& premierResultat) const;
 
     TSaison& FSaison;
     std::vector<TCritere> FCriteres;

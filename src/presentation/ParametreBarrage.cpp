@@ -12,6 +12,7 @@ enum : int {
     TexteEquipes = 118,
     TexteEquipe = 119,
     TexteAutreDivision = 269,
+    TextePlaceAbsente = 3855,
 };
 
 enum : int { RoleDessus = 1, RoleDivision = 2, RoleDessous = 3 };
@@ -122,14 +123,33 @@ void TParametreBarrage::ChoisitRole(bool promotion)
     }
 }
 
+bool TParametreBarrage::LitLigne(const TLigne& ligne, std::vector<TDonneesBarrage::TPlaces>& places,
+                                 std::string& compte) const
+{
+    if (!LitRepartition(ligne.Repartition, places)) {
+        compte = Traduit(TexteInvalide);
+        return false;
+    }
+    const int equipes = NbEquipesSource && ligne.Code != 0 ? NbEquipesSource(ligne.Code) : 0;
+    for (const auto& p : places)
+        if (equipes > 0 && p.Max > equipes) {
+            compte = TraduitFmt(TextePlaceAbsente, {p.Max, equipes});
+            return false;
+        }
+    compte = Compte(NbEquipesRepartition(places));
+    return true;
+}
+
 void TParametreBarrage::ChangeRepartition(int i, const std::string& texte)
 {
     if (i < 0 || i >= static_cast<int>(FLignes.size()))
         return;
     FLignes[i].Repartition = texte;
     std::vector<TDonneesBarrage::TPlaces> places;
-    if (LitRepartition(texte, places))
-        FLignes[i].Compte = Compte(NbEquipesRepartition(places));
+    std::string compte;
+    // Out-of-range places are named as they are typed; a text not read yet keeps the label.
+    if (LitLigne(FLignes[i], places, compte) || LitRepartition(texte, places))
+        FLignes[i].Compte = compte;
 }
 
 bool TParametreBarrage::Verifie()
@@ -137,12 +157,7 @@ bool TParametreBarrage::Verifie()
     bool valide = true;
     for (TLigne& ligne : FLignes) {
         std::vector<TDonneesBarrage::TPlaces> places;
-        if (LitRepartition(ligne.Repartition, places)) {
-            ligne.Compte = Compte(NbEquipesRepartition(places));
-        } else {
-            ligne.Compte = Traduit(TexteInvalide);
-            valide = false;
-        }
+        valide = LitLigne(ligne, places, ligne.Compte) && valide;
     }
     return valide;
 }

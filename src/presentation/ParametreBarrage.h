@@ -54,6 +54,9 @@ public:
     // Rebuilds the rows for the role (ignored when editing).
     void ChoisitRole(bool promotion);
 
+    // The teams of a source (0 when not known): a place beyond them is refused.
+    std::function<int(int code)> NbEquipesSource;
+
     bool Coupe = true;
     int NbGroupe = 1; // 1..99, read only for a championship
     int Redemarrage = AucunPoint;
@@ -73,6 +76,9 @@ public:
 
 private:
     static std::string Compte(int equipes);
+    // The row's text read, its places checked against its source's teams; the
+    // count label it shows (text 115, or the teams there are, when refused).
+    bool LitLigne(const TLigne& ligne, std::vector<TDonneesBarrage::TPlaces>& places, std::string& compte) const;
 
     std::vector<TCandidatBarrage> FCandidats;
     std::vector<TLigne> FLignes;

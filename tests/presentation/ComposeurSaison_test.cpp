@@ -2,6 +2,9 @@
 
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
+#include "engine/DecisionCoupe.h"
+#include "files/TraiteurFichier.h"
+#include "model/Championnat.h"
 #include "model/LectureParametre.h"
 #include "model/Penalites.h"
 #include "model/SaisonFoot.h"
@@ -663,6 +666,45 @@ TEST_F(Composeur, UnFichierEndommageEstNommeEtLesAutresSontImportes)
     EXPECT_EQ(s->GetChampionnat(1)->CodeChamp, 1);
     EXPECT_EQ(s->GetChampionnat(2)->CodeChamp, 7);
     EXPECT_GE(s->ChercheEquipe("B0"), 0);
+}
+
+// A cup from a division file of a league's shape (no rounds recorded): once
+// imported, its semi-finals' winners meet in the final.
+TEST_F(Composeur, UneCoupeSansToursDansSonFichierMeneSesVainqueursEnFinale)
+{
+    auto coupe = testsupport::CreeLigueQuatreEquipes();
+    TDonneesChampionnat* c = coupe->GetChampionnat(1);
+    c->Genre = TDonneesChampionnat::TypeCoupe | TDonneesChampionnat::TypeNational;
+    // Two matches on its last day: not a plain knock-out, so named, not filled.
+    const std::string autre = dir.str() + "autre.xmd";
+    ASSERT_TRUE(TTraiteurFichier::ExtraitChampionnat(autre, *coupe, false, "", "", nullptr, {}));
+    c->SupprimeMatch(2, 3, 0);
+    c->SupprimeMatch(2, 1, 2);
+    c->SetCode(102);
+    const std::string fichier = dir.str() + "coupe.xmd";
+    ASSERT_TRUE(TTraiteurFichier::ExtraitChampionnat(fichier, *coupe, false, "", "", nullptr, {}));
+    auto s = Saison({{1, 101, {0, 1}}}, {{"#1", 1}, {"#101", 2}, {"#101", 3, 0, 1}});
+    TComposeurSaison composeur(s.get());
+    composeur.Mode = TComposeurSaison::ModeDescription | TComposeurSaison::ModeAjout;
+    composeur.InitNomFichier("", dir.str());
+    composeur.Initialise();
+    Noeud(Noeud(*composeur.Racine().Enfants[0], 2, 102, "Coupe"), 3, 0, "Coupe", Entree(102, -1, 7, fichier));
+    Noeud(Noeud(*composeur.Racine().Enfants[0], 2, 0, "Autre"), 3, 0, "Autre", Entree(0, -1, 8, autre));
+    messages.Messages.clear();
+    ASSERT_EQ(composeur.Valide(), TComposeurSaison::TResultat::Ok);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(messages.Messages[0].Texte, TraduitFmt(3857, {"Autre"}));
+    TDonneesChampionnat* importee = s->GetChampionnatId(7);
+    importee->NbJournee = 1;
+    // Arles 2-0 Brest; Caen 1-1 Dijon, 4-5 on penalties.
+    DecisionCoupe::TLigneCoupe l1{"Arles", "Brest", "2", "0", 0, {}}, l2{"Caen", "Dijon", "1", "1", 0, {}};
+    const auto cote = [&](int ligne) { return ligne == 0 ? l1.Qualifie : l2.Qualifie; };
+    DecisionCoupe::ScoreExit(*importee, *s, 0, l1, nullptr, cote);
+    DecisionCoupe::ScoreExit(
+        *importee, *s, 1, l2, [](uint16_t, uint16_t) { return (4 << 16) + 5; }, cote);
+    const TInfoComp* finale = importee->GetMatch(2, 1);
+    ASSERT_NE(finale, nullptr);
+    EXPECT_EQ(s->GetNomEquipe(finale->GetEquipe(0)) + "-" + s->GetNomEquipe(finale->GetEquipe(1)), "Arles-Dijon");
 }
 
 TEST_F(Composeur, AjoutDeFichiers)

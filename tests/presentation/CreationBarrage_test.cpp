@@ -234,14 +234,14 @@ TEST_F(Remplissage, UneCoupeSansToursDemandeLesTours)
 {
     Definition(0, 0, {{1, 4}});
     TCreationBarrage annule(s);
-    annule.DemandeTours = [](std::vector<TTourCoupeJour>&) { return false; };
+    annule.DemandeTours = [](int, std::vector<TTourCoupeJour>&, std::string&) { return false; };
     annule.Selectionne(0);
     EXPECT_EQ(annule.Continue(), TCreationBarrage::TEtape::Annule);
     EXPECT_EQ(s.NbChampionnat(), 1);
     EXPECT_EQ(s.GetBarrage(0)->Code, 3);
 
     TCreationBarrage c(s);
-    c.DemandeTours = [](std::vector<TTourCoupeJour>& tours) {
+    c.DemandeTours = [](int, std::vector<TTourCoupeJour>& tours, std::string&) {
         TCreationCoupe dialogue;
         dialogue.SetNbTours(2);
         dialogue.Valide();

@@ -273,7 +273,7 @@ TEST_F(OptionsChampionnat, Groupes)
     TOptionsChampionnat& v = Ouvre();
     ASSERT_EQ(v.Groupes().size(), 1u);
     EXPECT_EQ(v.Groupes()[0].Equipes, (std::vector<int>{0, 1}));
-    EXPECT_EQ(v.AjouteEquipeGroupe(0, 1), 0);
+    EXPECT_EQ(v.AjouteEquipeGroupe(0, 1), -1);  // already in group A
     EXPECT_EQ(v.AjouteEquipeGroupe(0, 42), -1); // not a team of the championship
     EXPECT_EQ(v.AjouteGroupe(), 1);
     EXPECT_EQ(v.Valide(), 1);

@@ -4,7 +4,6 @@
 // left, the grid of the chosen country's entries on the right, the popup, the
 // Insert and Delete keys and the double click that open the cards.
 
-#include "controls/EditionFond.h"
 #include "pagebase/DefType.h"
 #include "presentation/ListesPersonnes.h"
 

@@ -5,7 +5,6 @@
 // by dragging a row onto a team and the quick entry. Also answers the
 // "EffectifEquipe" keyword.
 
-#include "controls/EditionFond.h"
 #include "pagebase/DefType.h"
 #include "presentation/Effectifs.h"
 

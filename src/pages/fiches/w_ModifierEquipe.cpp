@@ -62,7 +62,6 @@ Tf_ModifierEquipe::Tf_ModifierEquipe(TSaison& Saison, QWidget* parent) : TDialog
     bc_Modifier = CreeBouton(this, 964, "Modifier");
     bc_Effacer = CreeBouton(this, 1070, "Effacer");
     bc_Terminer = CreeBouton(this, 965, "Terminer");
-    bc_Terminer->SetModalResult(ResultatModal::Ok);
     auto* boite = new QVBoxLayout(this);
     boite->addWidget(l_Equipe);
     boite->addWidget(new QLabel(QString::fromStdString(Traduit(212)), this));
@@ -76,6 +75,7 @@ Tf_ModifierEquipe::Tf_ModifierEquipe(TSaison& Saison, QWidget* parent) : TDialog
     connect(l_Equipe, &QListWidget::currentRowChanged, this, [this] { l_EquipeClick(); });
     bc_Modifier->OnClick = [this] { bc_ModifierClick(); };
     bc_Effacer->OnClick = [this] { bc_EffacerClick(); };
+    bc_Terminer->OnClick = [this] { bc_TerminerClick(); };
 }
 
 void Tf_ModifierEquipe::l_EquipeClick()
@@ -103,6 +103,17 @@ void Tf_ModifierEquipe::bc_ModifierClick()
     // Code and flag digit kept.
     if (const int i = IndexCodeEditeur(*l_Equipe, TagNom); i >= 0)
         RemplaceElementEditeur(*l_Equipe, {TagNom, l_Equipe->Texte(i).substr(4, 1) == "1", nom});
+}
+
+void Tf_ModifierEquipe::bc_TerminerClick()
+{
+    // A name typed but not applied is applied; a refused one keeps the dialog open.
+    if (TagNom >= 0 && e_NomEquipe->text().toStdString() != FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom))) {
+        bc_ModifierClick();
+        if (e_NomEquipe->text().toStdString() != FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom)))
+            return;
+    }
+    SetModalResult(ResultatModal::Ok);
 }
 
 void Tf_ModifierEquipe::bc_EffacerClick()

@@ -3,7 +3,6 @@
 // The team editor: renames or deletes the season's teams. Tag is 1 after
 // it changed the season.
 
-#include "controls/EditionFond.h"
 #include "engine/EditeursEquipes.h"
 #include "platform/Dialogues.h"
 
@@ -30,6 +29,8 @@ public:
     void l_EquipeClick();
     void bc_ModifierClick();
     void bc_EffacerClick();
+    // Closes with OK after applying a name typed but not applied.
+    void bc_TerminerClick();
 
     TListe* l_Equipe;
     QLineEdit* e_NomEquipe;

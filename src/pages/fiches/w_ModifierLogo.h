@@ -3,7 +3,6 @@
 // The crest editor: gives the season's teams their crests from the catalogue,
 // one by one or all at once by name. Tag is 1 after it changed the season.
 
-#include "controls/EditionFond.h"
 #include "platform/Dialogues.h"
 
 class TBlasons;

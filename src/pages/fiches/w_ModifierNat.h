@@ -3,7 +3,6 @@
 // The nationality editor: renames, deletes and merges the season's
 // countries. Tag is 1 after it changed the season.
 
-#include "controls/EditionFond.h"
 #include "platform/Dialogues.h"
 
 class QLineEdit;

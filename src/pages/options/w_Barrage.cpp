@@ -113,6 +113,7 @@ Tf_Barrage::~Tf_Barrage() = default;
 void Tf_Barrage::Nouveau(std::vector<TCandidatBarrage> candidats)
 {
     FParametre = std::make_unique<TParametreBarrage>(std::move(candidats));
+    FParametre->NbEquipesSource = NbEquipesSource;
     rc_Promotion->SetChecked(true);
     rc_Promotion->setEnabled(true);
     rc_Relegation->setEnabled(true);
@@ -123,6 +124,8 @@ void Tf_Barrage::Edite(TDonneesBarrage& barrage, const std::function<std::string
 {
     FChargement = true;
     FParametre = std::make_unique<TParametreBarrage>(barrage, nomSource);
+    FParametre->NbEquipesSource = NbEquipesSource;
+    FParametre->Verifie();
     rc_Promotion->setEnabled(false);
     rc_Relegation->setEnabled(false);
     const TParametreBarrage& p = *FParametre;

@@ -28,6 +28,8 @@ public:
     void Edite(TDonneesBarrage& barrage, const std::function<std::string(int)>& nomSource);
 
     TParametreBarrage& Parametre() { return *FParametre; }
+    // The teams of a source (0 when not known), set before Nouveau or Edite.
+    std::function<int(int code)> NbEquipesSource;
     bool Promotion() const;
     // After OK on a new play-off: the definition, handed over.
     std::unique_ptr<TDonneesBarrage> PrendResultat() { return FParametre->PrendResultat(); }

@@ -8,6 +8,7 @@
 #include "model/SaisonFoot.h"
 #include "pagebase/DefType.h"
 #include "pagebase/w_blasons.h"
+#include "pages/options/NomEnCours.h"
 #include "pages/options/w_Barrage.h"
 #include "pages/options/w_ChoixNoeud.h"
 #include "pages/options/w_RetirerChamp.h"
@@ -139,6 +140,7 @@ Tf_CreationSaison::Tf_CreationSaison(TSaison* saison, QWidget* parent)
     connect(lb_ListeFichier, &QListWidget::itemDoubleClicked, this, [this] { lb_ListeFichierDblClick(); });
     connect(tv_Saison, &QTreeWidget::currentItemChanged, this, [this] { MajBoutons(); });
     connect(tv_Saison, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { Renomme(item); });
+    GardeNomEnCours(*tv_Saison);
     connect(tv_Saison, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { MajImage(item); });
     connect(tv_Saison, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { MajImage(item); });
 
@@ -352,6 +354,7 @@ void Tf_CreationSaison::bc_BarrageClick()
     if (!n || !TComposeurSaison::PeutCreerBarrage(*n))
         return;
     Tf_Barrage dialogue(this);
+    dialogue.NbEquipesSource = [this](int code) { return FComposeur->NbEquipesSource(code); };
     dialogue.Nouveau(FComposeur->CandidatsBarrage(*n));
     if (Dialogues().ExecuteModal(dialogue) != ResultatModal::Ok)
         return;
@@ -372,6 +375,7 @@ void Tf_CreationSaison::tv_SaisonDblClick()
     if (!copie)
         return;
     Tf_Barrage dialogue(this);
+    dialogue.NbEquipesSource = [this](int code) { return FComposeur->NbEquipesSource(code); };
     dialogue.Edite(*copie, [this](int code) { return FComposeur->NomSource(code); });
     if (Dialogues().ExecuteModal(dialogue) == ResultatModal::Ok)
         FComposeur->RemplaceBarrage(std::move(copie));

@@ -7,11 +7,14 @@
 #include "pagebase/Commande.h"
 #include "pagebase/DefType.h"
 #include "pagebase/w_blasons.h"
+#include "pages/options/NomEnCours.h"
 #include "platform/Bureau.h"
 #include "presentation/OptionsChampionnat.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -243,7 +246,8 @@ Tf_Option::Tf_Option(TSaison& saison, QWidget* parent)
     tv_Groupe->setHeaderHidden(true);
     tv_Groupe->setAcceptDrops(true);
     tv_Groupe->viewport()->installEventFilter(this);
-    tv_Groupe->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    tv_Groupe->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked |
+                               QAbstractItemView::DoubleClicked);
     lb_Equipe = new QListWidget(ts_Groupes);
     lb_Equipe->setGeometry(8, 8, 184, 300);
     lb_Equipe->setDragEnabled(true);
@@ -337,6 +341,7 @@ Tf_Option::Tf_Option(TSaison& saison, QWidget* parent)
     });
     // A wheel turned over the form changes no figure or choice not aimed at.
     MoletteAuxBoitesVisees(*this);
+    GardeNomEnCours(*tv_Groupe);
 }
 
 Tf_Option::~Tf_Option() = default;

@@ -139,11 +139,14 @@ Tf_CreeBarrage::Tf_CreeBarrage(TSaison& saison, QWidget* parent) : TDialogue(par
     connect(cb_Barrage, qOverload<int>(&QComboBox::activated), this, [this] { cb_BarrageChange(); });
     b_Continuer->OnClick = [this] { b_ContinuerClick(); };
     b_Creation->OnClick = [this] { b_CreationClick(); };
-    FCreation.DemandeTours = [this](std::vector<TTourCoupeJour>& tours) {
+    FCreation.DemandeTours = [this](int nbEquipes, std::vector<TTourCoupeJour>& tours, std::string& nom) {
         Tf_CreationCoupe coupe(this);
+        coupe.Coupe().NbEquipes = nbEquipes;
+        coupe.e_NomCoupe->setText(QString::fromStdString(nom));
         if (Dialogues().ExecuteModal(coupe) != ResultatModal::Ok)
             return false;
         tours = coupe.Coupe().Resultat();
+        nom = coupe.e_NomCoupe->text().toStdString();
         return true;
     };
 }

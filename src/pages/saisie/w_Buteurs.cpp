@@ -5,6 +5,7 @@
 #include "controls/ComboBox.h"
 #include "controls/Dessin.h"
 #include "controls/MoletteVisee.h"
+#include "controls/SelectionTotale.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
@@ -221,9 +222,8 @@ bool Tf_Buteurs::SaisieEnCours() const
 bool Tf_Buteurs::eventFilter(QObject* objet, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason raison = static_cast<QFocusEvent*>(event)->reason();
         auto* note = qobject_cast<QLineEdit*>(objet);
-        if (note && raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+        if (note && !FocusAvecLaFenetre(*static_cast<QFocusEvent*>(event)))
             note->setModified(false);
     }
     return Tf_InfoMatchCadre::eventFilter(objet, event);

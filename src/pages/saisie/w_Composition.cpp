@@ -87,6 +87,7 @@ void Tf_Composition::CreeControles()
                     pm_CapitaineEx->popup(global);
             };
             c->OnDblClick = [this, cote, s] {
+                PrendSaisie();
                 if (TCompositionMatch::EstSortant(s))
                     Composition()->VidePlace(cote, s);
                 else
@@ -239,6 +240,7 @@ bool Tf_Composition::Accepte(int cote, int s, QObject* source) const
 
 bool Tf_Composition::Depose(int cote, int s, QObject* source)
 {
+    PrendSaisie();
     int coteSource = 0, place = 0;
     if (Place(source, coteSource, place))
         return Composition()->Echange(cote, s, coteSource, place);
@@ -259,6 +261,7 @@ bool Tf_Composition::ListeAccepte(int cote, QObject* source)
 
 bool Tf_Composition::ListeDepot(int cote, QObject* source)
 {
+    PrendSaisie();
     int c = 0, s = 0;
     return Place(source, c, s) && Composition()->RendPlace(cote, c, s);
 }
@@ -267,6 +270,7 @@ bool Tf_Composition::ListeDepot(int cote, QObject* source)
 
 void Tf_Composition::ListeDblClickEquipe(int cote)
 {
+    PrendSaisie();
     uint16_t joueur = 0;
     std::string nom;
     if (Equipe(cote)->Selection(joueur, nom))
@@ -279,18 +283,25 @@ void Tf_Composition::NumeroCompoExit(int cote, int s)
         Composition()->ValideNumero(cote, s, Boite(cote, s)->Text());
 }
 
-void Tf_Composition::ValideSaisieEnCours()
+void Tf_Composition::PrendSaisie()
 {
     // Only leaving a shirt-number box reads it: one still holding a number
-    // typed is read first, or the commit would leave it for a later exit.
-    const TCompositionMatch* compo = Composition();
-    for (int cote = 1; compo && cote <= 2; ++cote)
+    // typed is read first, placing or refusing as leaving it would, or the
+    // command would show the sheet again over it.
+    for (int cote = 1; Composition() && cote <= 2; ++cote)
         for (int s = 1; s <= TCompositionMatch::NbPlaces; ++s) {
-            const TEditRond* b = Boite(cote, s);
-            const TCompositionMatch::TPlace* p = compo->GetPlace(cote, s);
-            if (b && p && !TCompositionMatch::EstSortant(s) && b->Text() != p->Boite)
-                NumeroCompoExit(cote, s);
+            TEditRond* b = Boite(cote, s);
+            const TCompositionMatch::TPlace* p = Composition()->GetPlace(cote, s);
+            if (!b || !p || TCompositionMatch::EstSortant(s) || (b->Text() == p->Boite && !b->SaisieEnCours()))
+                continue;
+            NumeroCompoExit(cote, s);
+            b->FinSaisie();
         }
+}
+
+void Tf_Composition::ValideSaisieEnCours()
+{
+    PrendSaisie();
     Tf_InfoMatchCadre::ValideSaisieEnCours();
 }
 
@@ -308,6 +319,7 @@ void Tf_Composition::NumeroCompoKeyPressEntree(int cote, int s)
 
 void Tf_Composition::mi_CapitaineClick()
 {
+    PrendSaisie();
     if (FCadreMenu)
         Composition()->ChoisitCapitaine(FCadreMenu->Liste, FCadreMenu->Ligne);
     FCadreMenu = nullptr;
@@ -315,6 +327,7 @@ void Tf_Composition::mi_CapitaineClick()
 
 void Tf_Composition::mi_AucunCapClick()
 {
+    PrendSaisie();
     if (FCadreMenu)
         Composition()->AucunCapitaine(FCadreMenu->Liste, FCadreMenu->Ligne);
     FCadreMenu = nullptr;

@@ -4,7 +4,6 @@
 // substitution pairs per team, shirt numbers and the captain.
 // TCompositionMatch keeps the sheet; the page shows it.
 
-#include "controls/EditionFond.h"
 #include "pages/saisie/w_InfoMatchCadre.h"
 #include "presentation/CompositionMatch.h"
 
@@ -51,6 +50,7 @@ public:
 protected:
     void MontreFeuille() override;
     bool MontreRefus() override;
+    void PrendSaisie() override;
     void ListeDblClick(int cote) override { ListeDblClickEquipe(cote); }
     bool ListeAccepte(int cote, QObject* source) override;
     bool ListeDepot(int cote, QObject* source) override;

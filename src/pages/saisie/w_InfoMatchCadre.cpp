@@ -440,6 +440,7 @@ void Tf_InfoMatchCadre::UpDown1Click(int sens)
 {
     if (!FFeuille)
         return;
+    PrendSaisie();
     // A refused value keeps the sheet on its match.
     FFeuille->ChangeMatch(sens);
     if (!FFeuille->SaisieRefusee().empty())
@@ -461,6 +462,7 @@ void Tf_InfoMatchCadre::MenuMatchClick(QAction* action)
 {
     if (!FFeuille || !action || action->isSeparator())
         return;
+    PrendSaisie();
     if (action != mi_ChangeJournee) {
         FFeuille->ChoisitMatch(action->data().toInt());
         if (!FFeuille->SaisieRefusee().empty())
@@ -487,6 +489,7 @@ void Tf_InfoMatchCadre::AjouteJoueur(int cote)
 {
     if (!FFeuille || !Saison)
         return;
+    PrendSaisie();
     const int equipe = FFeuille->IdEquipeAjout(cote);
     if (equipe < 0)
         return;

@@ -5,7 +5,6 @@
 // day's matches), the commands that add a player, and the rows of player
 // tags drawn from the page's model.
 
-#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "pagebase/DefType.h"
 #include "pages/saisie/uCadreExt.h"
@@ -83,6 +82,9 @@ protected:
     virtual bool ListeAccepte(int cote, QObject* source);
     virtual bool ListeDepot(int cote, QObject* source);
     bool MontreRefus() override;
+    // Before a command changes or shows the sheet again: what is typed in a
+    // box that only its leaving reads is taken in, as that leaving would.
+    virtual void PrendSaisie() {}
     // Which squads the boxes list: every entry, or only the free ones.
     virtual bool SeulsLibres() const { return false; }
     // The source of a drag on this page, false when it is none of its own.

@@ -5,7 +5,6 @@
 // straight into the season, and the standings recomputed beside them. The
 // logic is TScoresDirect's; the page shows it and hands it the clicks.
 
-#include "controls/EditionFond.h"
 #include "pagebase/DefType.h"
 #include "presentation/ScoresDirect.h"
 

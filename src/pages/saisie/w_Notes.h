@@ -3,7 +3,6 @@
 // The ratings of the current match's players. TNotesMatch keeps them; the
 // page shows the 2 x 14 slots and hands it what is typed.
 
-#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "pagebase/DefType.h"
 #include "presentation/NotesMatch.h"
@@ -13,6 +12,8 @@
 
 class QLabel;
 class QToolButton;
+class TCadre;
+class TEditRond;
 
 class Tf_Notes : public TFootForm {
     Q_OBJECT

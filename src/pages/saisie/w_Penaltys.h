@@ -4,7 +4,6 @@
 // goals each scored in the shoot-out. In: Tag = id1 << 16 + id2; out (modal
 // result OK): Tag = goals of team 1 << 16 + goals of team 2.
 
-#include "controls/EditionFond.h"
 #include "platform/Dialogues.h"
 
 #include <cstdint>

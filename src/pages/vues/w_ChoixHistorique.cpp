@@ -1,5 +1,6 @@
 #include "pages/vues/w_ChoixHistorique.h"
 
+#include "base/ServiceMessage.h"
 #include "base/oTraducteur.h"
 #include "controls/ImageFond.h"
 #include "files/Stats.h"
@@ -17,6 +18,7 @@ enum : int {
     TexteAnnuler = 125,
     TexteAjouter = 932,
     TexteFenetre = 1267,
+    TexteIllisibles = 3856,
 };
 
 } // namespace
@@ -60,6 +62,13 @@ void Tf_ChoixHistorique::RemplitListe(TStats& Stats, int Code, const std::string
     FStats = &Stats;
     FSaison = Saison;
     FAppDir = AppDir;
+    // An archive that could not be read is not listed: the user is told why.
+    if (!Stats.Illisibles().empty()) {
+        std::string Noms;
+        for (const std::string& Nom : Stats.Illisibles())
+            Noms += "\n" + Nom;
+        MessageUtil(TraduitFmt(TexteIllisibles, {Noms}), BoutonsMessage::Ok);
+    }
     lb_Choix->clear();
     for (int i = 0; i < Stats.Count(); ++i) {
         AjouteLigne(i);

@@ -6,7 +6,6 @@
 // table are TComparaison's; the page shows them. Also answers the
 // "ComparaisonEquipe" and "ProgrammeEquipe" keywords.
 
-#include "controls/EditionFond.h"
 #include "pagebase/DefType.h"
 #include "presentation/Comparaison.h"
 

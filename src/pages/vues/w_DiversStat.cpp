@@ -160,13 +160,12 @@ void Tf_DiversStat::ChoisitAujourdhui()
 void Tf_DiversStat::AfficherCalendrier()
 {
     ChoisitAujourdhui();
-    Montre(DiversStat::GenreCalendrier);
-    MontreCalendrier();
+    MontreCalendrier(false);
 }
 
-void Tf_DiversStat::MontreCalendrier()
+void Tf_DiversStat::MontreCalendrier(bool Garde)
 {
-    Montre(DiversStat::GenreCalendrier, true);
+    Montre(DiversStat::GenreCalendrier, Garde);
     const QDate D = bc_Calendrier->selectedDate();
     if (Saison != nullptr)
         DiversStat::AfficherCalendrier(*sg_Stats, *Saison, EncodeDateMatch(D.day(), D.month(), D.year()),

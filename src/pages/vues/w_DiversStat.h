@@ -29,8 +29,9 @@ public:
 
     // The calendar of today's date.
     void AfficherCalendrier();
-    // The calendar of the date chosen in bc_Calendrier, scrolled as it was.
-    void MontreCalendrier();
+    // The calendar of the date chosen in bc_Calendrier, scrolled as it was
+    // unless Garde is off.
+    void MontreCalendrier(bool Garde = true);
     void AfficherListeJoueurs();
     void AfficherListeMatchs();
     // The day views; day -1 records the view and the day and shows nothing.

@@ -6,7 +6,6 @@
 // results. What it shows comes from FicheMatch and VuesFicheMatch. Also
 // answers the "FicheMatch" keyword.
 
-#include "controls/EditionFond.h"
 #include "engine/FicheMatch.h"
 #include "pagebase/DefType.h"
 

@@ -10,6 +10,7 @@
 #include "base/Texte.h"
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"

@@ -8,6 +8,7 @@
 
 #include "controls/ColorStringGrid.h"
 #include "controls/ComboBox.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"

@@ -23,6 +23,7 @@
 #include "support_ui/RenduPng.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -164,9 +165,10 @@ TEST_F(EditeursPrincipale, RenommerPuisEnregistrer)
 
     Dialogues.Repond([](QDialog& d) {
         auto& f = dynamic_cast<Tf_ModifierEquipe&>(d);
+        // Typed and left with Terminer, not applied first: the name is kept.
         f.l_Equipe->SetItemIndex(0);
-        f.e_NomEquipe->setText("Arles-Avignon");
-        f.bc_ModifierClick();
+        f.e_NomEquipe->selectAll();
+        QTest::keyClicks(f.e_NomEquipe, "Arles-Avignon");
         f.bc_Terminer->Click();
     });
     Fenetre->ExecuteCommande(144);

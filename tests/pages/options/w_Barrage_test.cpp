@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -108,15 +109,27 @@ TEST_F(ComposeurBarrageFenetre, UnBarrageDefiniDansLeComposeurRejointLaSaison)
             ASSERT_EQ(b.Repartitions.size(), 2u);
             EXPECT_EQ(b.Noms[0]->text().toStdString(), "Ligue 1");
             EXPECT_EQ(b.Noms[1]->text().toStdString(), "Ligue 2");
-            b.Repartitions[0]->setText("3-4");
+            // Places beyond the four teams of the first division are refused there.
+            QTest::keyClicks(b.Repartitions[0], "3-9");
+            b.b_Valider->Click();
+            EXPECT_NE(b.ModalResult(), ResultatModal::Ok);
+            EXPECT_EQ(b.Comptes[0]->text().toStdString(), TraduitFmt(3855, {9, 4}));
+            b.Repartitions[0]->selectAll();
+            QTest::keyClicks(b.Repartitions[0], "3-4");
             b.Repartitions[1]->setText("1;2");
             b.b_Valider->Click();
         });
         f.bc_BarrageClick();
+        // Its name typed in place, Enter ends the name and leaves the composer open.
+        auto* nom = f.tv_Saison->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(nom, nullptr);
+        nom->end(false);
+        QTest::keyClicks(nom, " bas");
+        QTest::keyClick(nom, Qt::Key_Return);
         TNoeudComposeur* barrage = Division(f, 1);
         ASSERT_TRUE(barrage->EstBarrage());
         nomNoeud = barrage->Texte;
-        EXPECT_EQ(nomNoeud, Traduit(263) + " (" + Traduit(266) + ")");
+        EXPECT_EQ(nomNoeud, Traduit(263) + " (" + Traduit(266) + ") bas");
         f.b_ValiderClick();
     });
     TSaison* s = Fenetre->GetSaison();

@@ -2,6 +2,7 @@
 
 #include "pages/options/w_Options.h"
 
+#include "base/oTraducteur.h"
 #include "controls/BoutonCoche.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/ImageFond.h"
@@ -116,6 +117,41 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
     EXPECT_EQ(c->OrdreClassement, "ac");
     EXPECT_EQ(c->NbGroupe(), 0);
     EXPECT_EQ(CompteurModification, 0);
+}
+
+// Enter ends a new group's name, not the form; a team goes into one group
+// only; fewer days name the fixtures they would delete.
+TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
+{
+    DemarreSurArchive();
+    ASSERT_FALSE(HasFatalFailure());
+    Messages.ReponseParDefaut = ReponseMessage::Non;
+    Dialogues.Repond([](QDialog& d) {
+        auto& f = dynamic_cast<Tf_Option&>(d);
+        f.bc_Ajouter->Click();
+        auto* nom = f.tv_Groupe->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(nom, nullptr);
+        nom->selectAll();
+        QTest::keyClicks(nom, "Poule A");
+        QTest::keyClick(nom, Qt::Key_Return);
+        EXPECT_EQ(f.result(), 0) << "the form stays open";
+        f.lb_Equipe->setCurrentRow(1);
+        f.Button1->Click();
+        f.Button1->Click();
+        f.Edit10->selectAll();
+        QTest::keyClicks(f.Edit10, "1");
+        f.b_Valider->Click();
+    });
+    Fenetre->ExecuteCommande(176);
+    ASSERT_EQ(Messages.Messages.size(), 2u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3852, {"Brest", "Poule A"}));
+    EXPECT_EQ(Messages.Messages[1].Texte, TraduitFmt(3850, {1, 2, 2, 2}));
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    const TDonneesChampionnat* c = Fenetre->GetSaison()->GetChampCourant();
+    EXPECT_EQ(c->GetNbJour(), 2) << "No keeps the fixtures";
+    ASSERT_EQ(c->NbGroupe(), 1);
+    EXPECT_EQ(c->GetGroupe(0)->NomGroupe + std::to_string(c->GetGroupe(0)->NbEquipe()), "Poule A1");
 }
 
 } // namespace

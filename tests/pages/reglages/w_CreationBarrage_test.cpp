@@ -15,7 +15,9 @@
 #include "support_ui/RenduPng.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,35 @@ TEST_F(BarrageFenetre, LeBarrageRempliDevientUnChampionnatDeLaSaison)
     std::vector<std::string> noms{page->sg_Classement->GetTexte(1, 1), page->sg_Classement->GetTexte(1, 2)};
     std::sort(noms.begin(), noms.end());
     EXPECT_EQ(noms, (std::vector<std::string>{"Equipe 0", "Equipe 7"}));
+}
+
+// A cup play-off without rounds of its own: the rounds dialog keeps the name
+// typed and refuses rounds that cannot take its four teams.
+TEST_F(BarrageFenetre, LaCoupeGardeSonNomEtRefuseDesToursTropCourts)
+{
+    DemarreSurArchive();
+    ASSERT_FALSE(HasFatalFailure());
+    TDonneesBarrage* b = Fenetre->GetSaison()->GetBarrage(0);
+    b->TypeGroupe = 0;
+    b->GetDivision(0)->Places = {{3, 4}};
+    b->GetDivision(1)->Places = {{1, 2}};
+    Dialogues.Repond([](QDialog& d) { dynamic_cast<Tf_CreeBarrage&>(d).b_Continuer->Click(); });
+    Dialogues.Repond([](QDialog& d) {
+        auto& f = dynamic_cast<Tf_CreationCoupe&>(d);
+        f.e_NomCoupe->clear();
+        QTest::keyClicks(f.e_NomCoupe, "Barrage bas");
+        f.b_Valider->Click();
+        EXPECT_NE(f.ModalResult(), ResultatModal::Ok) << "a lone final for four teams";
+        f.e_nTour->selectAll();
+        QTest::keyClicks(f.e_nTour, "2");
+        f.b_Valider->Click();
+    });
+    Fenetre->ExecuteCommande(194);
+    ASSERT_FALSE(Messages.Messages.empty());
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3854, {4, 3}));
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    EXPECT_EQ(Fenetre->GetSaison()->GetNomChampDesc(32769), "Barrage bas");
 }
 
 // Without a definition there is nothing to fill: the dialog closes at once,

@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -727,7 +728,7 @@ TEST_F(FeuillesPrincipale, LineUpThenRatingsThroughTheMainWindow)
 }
 
 // The ways a user selects the whole text of a box he is typing in, as in a line edit.
-enum class TSelection { TabEtRetour, DoubleClic, CtrlA };
+enum class TSelection { TabEtRetour, DoubleClic, CtrlA, Clic };
 
 // A box of a sheet and its text.
 struct TBoiteSaisie {
@@ -760,6 +761,10 @@ void TapeParDessus(const TBoiteSaisie& b, TSelection facon, const std::string& a
     case TSelection::CtrlA:
         QTest::keyClick(&boite, Qt::Key_A, Qt::ControlModifier);
         break;
+    case TSelection::Clic: // left by Tab, entered again by one click
+        QTest::keyClick(&boite, Qt::Key_Tab);
+        QTest::mouseClick(&boite, Qt::LeftButton);
+        break;
     }
     QTest::keyClicks(&boite, QString::fromStdString(apres));
     EXPECT_EQ(b.Texte(), apres) << b.Nom << " selected by way " << static_cast<int>(facon);
@@ -784,7 +789,7 @@ TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
         {"minute", page->Minute(1, 0), [&] { return page->Minute(1, 0)->Text(); }},
     };
     for (const TBoiteSaisie& b : boites)
-        for (TSelection facon : {TSelection::TabEtRetour, TSelection::DoubleClic}) {
+        for (TSelection facon : {TSelection::TabEtRetour, TSelection::DoubleClic, TSelection::Clic}) {
             TapeParDessus(b, facon, "50", "51");
             if (HasFatalFailure())
                 return;
@@ -970,7 +975,7 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
     const auto buteurs = [](TFootForm& p) -> Tf_Buteurs& { return dynamic_cast<Tf_Buteurs&>(p); };
     const int jour = Ou.Jour, match = Ou.Match, championnat = Ou.Championnat;
     const auto champ = [championnat](const TSaison& s) { return s.GetChampionnat(championnat); };
-    int gallois = 0, arbitre = 0, stade = 0, numeroDix = 0;
+    int gallois = 0, arbitre = 0, stade = 0, numeroDix = 0, numeroUn = 0;
     const int inconnu = 4000;
     // Another item of a box than the match's: its id.
     const auto Choisit = [](QComboBox& boite) {
@@ -1096,9 +1101,9 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
              gallois = compo.Cadre(1, 1)->Numero();
              // England's first two players, on the bench, wear 1 and 10.
              const TListeJoueur* equipe = compo.Composition()->GetEquipe(2);
-             Fenetre->GetSaison()->Joueurs().ChercheId(equipe->Get(0)->GetNumero())->Maillot = 1;
+             Fenetre->GetSaison()->Joueurs().ChercheId(numeroUn = equipe->Get(0)->GetNumero())->MaillotNational = 1;
              numeroDix = equipe->Get(1)->GetNumero();
-             Fenetre->GetSaison()->Joueurs().ChercheId(numeroDix)->Maillot = 10;
+             Fenetre->GetSaison()->Joueurs().ChercheId(numeroDix)->MaillotNational = 10;
              ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
              TEditRond* boite = compo.Boite(2, 1);
              boite->setFocus();
@@ -1119,6 +1124,30 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
              for (const auto& [equipe, joueur] : {std::pair(3, gallois), std::pair(1, numeroDix)})
                  EXPECT_EQ(c->GetCompoMatch(jour, c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - equipe)), 1),
                            joueur);
+         }},
+        {"line-up: a number typed over another, taken in by the arrows, the captain menu, a double-click", 15,
+         [&](TFootForm& p) {
+             auto& compo = dynamic_cast<Tf_Composition&>(p);
+             ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
+             const auto tape = [&](int s, const char* maillot) {
+                 QTest::mouseClick(compo.Boite(2, s), Qt::LeftButton);
+                 QTest::keyClicks(compo.Boite(2, s), maillot);
+             };
+             tape(1, "1");
+             QTest::mouseClick(compo.UpDown1Bas, Qt::LeftButton);
+             QTest::mouseClick(compo.UpDown1Haut, Qt::LeftButton);
+             tape(2, "10");
+             QTest::mouseClick(compo.Cadre(2, 1), Qt::RightButton);
+             compo.mi_Capitaine->trigger();
+             compo.pm_CapitaineEx->hide();
+             tape(3, "1"); // the captain moves from slot 1 to 3
+             QTest::mouseDClick(compo.Cadre(2, 2), Qt::LeftButton);
+         },
+         [&](TFootForm& p) { return dynamic_cast<Tf_Composition&>(p).Cadre(2, 3)->Text(); },
+         [&](const TSaison& s) {
+             const TDonneesChampionnat* c = champ(s);
+             for (const auto& [mot, joueur] : {std::pair(2, numeroDix), {3, numeroUn}, {21, numeroUn}, {12, numeroDix}})
+                 EXPECT_EQ(c->GetCompoMatch(jour, c->IndexEquipe(c->GetValeurMatch(jour, 4 * match - 1)), mot), joueur);
          }},
         {"player rating", 18, [&](TFootForm& p) { QTest::keyClicks(dynamic_cast<Tf_Notes&>(p).Note(1, 1), "8"); },
          [&](TFootForm& p) { return dynamic_cast<Tf_Notes&>(p).Note(1, 1)->Text(); },

@@ -4,6 +4,7 @@
 
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "model/FakeSaison.h"
 #include "support/MessagesScriptes.h"

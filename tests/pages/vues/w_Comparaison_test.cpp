@@ -6,6 +6,7 @@
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/Dessin.h"
+#include "controls/EditionFond.h"
 #include "controls/Graphe.h"
 #include "controls/ImageFond.h"
 #include "model/Championnat.h"

@@ -8,6 +8,7 @@
 #include "controls/BoutonCoche.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/Editeur.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "files/Stats.h"
 #include "model/Championnat.h"

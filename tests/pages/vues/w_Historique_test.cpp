@@ -139,12 +139,16 @@ TEST_F(HistoriquePage, LeChoixDeLArchivePuisLesVuesSurUneMemePage)
 
 TEST_F(HistoriquePage, UnChoixAnnuleNeMontreRienEtLaSaisieOffreLaCreation)
 {
+    const std::string abime = (Dossier / "stats" / "stat9002.txt").string();
+    testsupport::WriteWholeFile(abime, "\xFF"); // a damaged archive: named, not offered
     Montre();
     Tf_Principale& f = *Fenetre;
     ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
     const size_t precedents = f.GetPrecedents().size();
     Dialogues.RepondResultat(ResultatModal::Annuler);
     EXPECT_FALSE(f.ExecuteCommande(Commande::HistoriqueConfrontations, -1));
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3856, {"\n" + abime}));
     EXPECT_EQ(Page(), nullptr);
     EXPECT_EQ(f.GetPrecedents().size(), precedents);
 

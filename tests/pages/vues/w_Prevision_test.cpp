@@ -4,6 +4,7 @@
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "files/Stats.h"
 #include "model/Championnat.h"
