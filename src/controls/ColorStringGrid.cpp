@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 
 #include <vector>
@@ -219,6 +220,14 @@ void TColorStringGrid::Selectionne(int ACol, int ARow)
     SelectionneCellule(ACol, ARow);
 }
 
+void TColorStringGrid::ChoisitCellule(int ACol, int ARow)
+{
+    if (ACol < GetFixedCols() || ACol >= GetColCount() || ARow < GetFixedRows() || ARow >= GetRowCount())
+        return;
+    Selectionne(ACol, ARow);
+    MontreCellule(GetCol(), GetRow());
+}
+
 void TColorStringGrid::mousePressEvent(QMouseEvent* Event)
 {
     int C, R;
@@ -323,4 +332,88 @@ void TColorStringGrid::Imprime()
         DessinePageImpression(Papier.Canevas, Papier.Zone, Numero);
         return Numero + 1 < NbPagesImpression(Papier.Canevas, Papier.Zone);
     });
+}
+
+// --- Cell editor ---------------------------------------------------------------------------
+
+TEditeurCellule::TEditeurCellule(TColorStringGrid* Grille) : QLineEdit(Grille), Grille_(Grille)
+{
+    hide();
+}
+
+bool TEditeurCellule::Ouvre(int ACol, int ARow, const QString& Texte, const QString& Masque)
+{
+    delete validator();
+    if (!Masque.isEmpty()) {
+        const QRegularExpression Expression(QRegularExpression::anchoredPattern(Masque));
+        if (!Expression.match(Texte).hasMatch())
+            return false;
+        setValidator(new QRegularExpressionValidator(Expression, this));
+    } else {
+        setValidator(nullptr);
+    }
+    Col_ = ACol;
+    Row_ = ARow;
+    setGeometry(Grille_->RectCellule(ACol, ARow));
+    setText(Texte);
+    show();
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+QString TEditeurCellule::Ferme()
+{
+    Col_ = Row_ = -1;
+    // Hidden with the focus, the editor would hand it to the next control of
+    // the window (the menu tree), where the next keys would run commands.
+    if (hasFocus())
+        Grille_->setFocus(Qt::OtherFocusReason);
+    hide();
+    return text();
+}
+
+void TEditeurCellule::Finit(TFin Fin)
+{
+    if (!Ouvert() || Col_ < 0)
+        return;
+    if (OnFin)
+        OnFin(Fin);
+    else
+        Ferme();
+}
+
+bool TEditeurCellule::event(QEvent* Event)
+{
+    // Tab and Shift+Tab move within the grid, not to the next control.
+    if (Event->type() == QEvent::KeyPress) {
+        auto* Touche = static_cast<QKeyEvent*>(Event);
+        switch (Touche->key()) {
+        case Qt::Key_Tab:
+            Finit(Touche->modifiers() & Qt::ShiftModifier ? TFin::Precedente : TFin::Suivante);
+            return true;
+        case Qt::Key_Backtab:
+            Finit(TFin::Precedente);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Finit(TFin::Valide);
+            return true;
+        case Qt::Key_Escape:
+            Finit(TFin::Annule);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QLineEdit::event(Event);
+}
+
+void TEditeurCellule::focusOutEvent(QFocusEvent* Event)
+{
+    QLineEdit::focusOutEvent(Event);
+    // Another window or a popup took the focus for a while: the focus comes
+    // back here, the entry still the user's.
+    if (Event->reason() == Qt::ActiveWindowFocusReason || Event->reason() == Qt::PopupFocusReason)
+        return;
+    Finit(TFin::Quitte);
 }

@@ -8,6 +8,7 @@
 #include "presentation/ModeleGrille.h"
 
 #include <QAbstractScrollArea>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -39,6 +40,8 @@ public:
     void AjusteColonnesAuTexte(bool Retrecit = false);
     // Scrolls the cell into view, beside the fixed rows and columns.
     void MontreCellule(int ACol, int ARow);
+    // The cell chosen as by the user (OnSelectCell asked first), then shown.
+    void ChoisitCellule(int ACol, int ARow);
 
     // The cell under a point of the widget; false outside the cells.
     bool CelluleA(const QPoint& Point, int& ACol, int& ARow) const;
@@ -77,4 +80,44 @@ private:
 
     bool ClicSurLien_ = false;
     QSize TailleAppliquee_;
+};
+
+// The box a page opens on a cell of its grid for the user's typing. Only the
+// user finishes it: Return, Tab, Shift+Tab, Escape, or a click or Tab into
+// another control. A window switch, a popup or the program's own roads leave
+// it open, its text, caret and selection as they were.
+class TEditeurCellule : public QLineEdit {
+    Q_OBJECT
+
+public:
+    enum class TFin { Valide, Suivante, Precedente, Annule, Quitte };
+
+    explicit TEditeurCellule(TColorStringGrid* Grille);
+
+    // Opens on the cell with Texte and takes the focus; with a mask, only the
+    // texts it matches can be typed (a first key it refuses opens nothing:
+    // false).
+    bool Ouvre(int ACol, int ARow, const QString& Texte, const QString& Masque = {});
+    // Closes it and gives the focus back to the grid when it held it; the
+    // text it held.
+    QString Ferme();
+    bool Ouvert() const { return !isHidden(); }
+    int Col() const { return Col_; }
+    int Row() const { return Row_; }
+    // The open editor holds the user's typing: an entry under way.
+    bool SaisieEnCours() const { return Ouvert(); }
+
+    // How the user finished it; the page takes the text in (or not, on Annule).
+    std::function<void(TFin)> OnFin;
+
+protected:
+    bool event(QEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+
+private:
+    void Finit(TFin Fin);
+
+    TColorStringGrid* Grille_;
+    int Col_ = -1;
+    int Row_ = -1;
 };

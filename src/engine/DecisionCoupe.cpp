@@ -7,7 +7,9 @@
 #include "model/Championnat.h"
 #include "model/ContexteSaison.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace DecisionCoupe {
@@ -228,6 +230,46 @@ std::vector<TMatchRetire> Retraits(const TDonneesChampionnat& c, const TSuite& s
     return retraits;
 }
 
+// The pairings of the days after `jour`, day by day.
+using TPairesJours = std::vector<std::vector<std::pair<uint16_t, uint16_t>>>;
+TPairesJours PairesApres(const TDonneesChampionnat& c, int jour)
+{
+    TPairesJours paires;
+    for (int d = jour + 1; d <= c.GetNbJour(); ++d) {
+        auto& p = paires.emplace_back();
+        if (const TInfoCompJour* j = c.GetJournee(d))
+            for (int i = 0; i < j->NbMatch(); ++i)
+                p.emplace_back(j->GetMatch(i)->GetEquipe(0), j->GetMatch(i)->GetEquipe(1));
+    }
+    return paires;
+}
+
+// A match the decision took away goes with its sheet, and a pairing it made
+// starts with an empty one: the day's events and shoot-outs of teams left
+// without a match or newly paired go, as the file drops them.
+void RangeFeuilles(TDonneesChampionnat& c, int jour, const TPairesJours& avant)
+{
+    const TPairesJours apres = PairesApres(c, jour);
+    for (std::size_t k = 0; k < avant.size() && k < apres.size(); ++k) {
+        const int d = jour + 1 + static_cast<int>(k);
+        const TInfoCompJour* j = c.GetJournee(d);
+        auto absente = [](const auto& liste, const auto& paire) {
+            return std::find(liste.begin(), liste.end(), paire) == liste.end();
+        };
+        for (const auto& p : avant[k])
+            if (absente(apres[k], p)) {
+                c.SupprimePenaltys(d, p.first, p.second);
+                for (uint16_t e : {p.first, p.second})
+                    if (!j || j->IndexEquipe(e) < 0)
+                        c.RetireFeuilleEquipe(d, e);
+            }
+        for (const auto& p : apres[k])
+            if (absente(avant[k], p))
+                for (uint16_t e : {p.first, p.second})
+                    c.RetireFeuilleEquipe(d, e);
+    }
+}
+
 } // namespace
 
 int TypeJour(const TDonneesChampionnat& c, int jour)
@@ -440,6 +482,7 @@ bool ScoreExit(TDonneesChampionnat& c, const TContexteSaison& saison, int ligne,
         if (!retraits.empty() && !confirme(retraits))
             return false;
     }
+    const TPairesJours avant = PairesApres(c, jour);
     bool change = l.Qualifie == 2 && EffaceQualifie(c, e1, e2, jour);
     if (suite.RetireSuite)
         change = RetireSuite(c, e1, e2, jour) || change;
@@ -447,6 +490,8 @@ bool ScoreExit(TDonneesChampionnat& c, const TContexteSaison& saison, int ligne,
     if (a.Jour > 0 && (!a.VersTourSuivant || PaireDistincte(saison, a.Dom, a.Ext, e1, e2)) &&
         AjoutePlace(c, a.Jour, a.Dom, a.Ext, a.Premier, a.Clef, a.VersTourSuivant))
         change = true;
+    if (change)
+        RangeFeuilles(c, jour, avant);
     return change;
 }
 

@@ -494,6 +494,23 @@ void TDonneesChampionnat::SupprimePenaltys(int n, uint16_t id1, uint16_t id2)
         liste.erase(it);
 }
 
+std::vector<TPenaltys> TDonneesChampionnat::GetPenaltysJournee(int n) const
+{
+    std::vector<TPenaltys> tirs;
+    if (n >= 1 && n <= NbJour)
+        for (const auto& p : Penaltys[n - 1])
+            tirs.push_back(*p);
+    return tirs;
+}
+
+void TDonneesChampionnat::RetireFeuilleEquipe(int n, uint16_t id)
+{
+    for (TListeDonnees* l : GetListesJournee(n))
+        l->SupprimeEquipes({id});
+    if (n >= 1 && n <= NbJour)
+        std::erase_if(Penaltys[n - 1], [id](const auto& p) { return p->Equipe1 == id || p->Equipe2 == id; });
+}
+
 // --- Options, groups, cup rounds ---
 
 void TDonneesChampionnat::SetCode(int c)

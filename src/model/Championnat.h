@@ -155,6 +155,11 @@ public:
     void AjoutePenaltysRecord(int n, const TPenaltys& p);
     TPenaltys* CherchePenaltys(int n, uint16_t id1, uint16_t id2) const;
     void SupprimePenaltys(int n, uint16_t id1, uint16_t id2);
+    // The shoot-outs of day n, in their order (none out of range).
+    std::vector<TPenaltys> GetPenaltysJournee(int n) const;
+    // A team whose match left day n: its events of that day and the
+    // shoot-outs naming it go, as the file drops them.
+    void RetireFeuilleEquipe(int n, uint16_t id);
 
     // --- Options ---
     uint8_t GetOption(int i) const { return i >= 0 && i < NbOptions ? Options[i] : 0; }

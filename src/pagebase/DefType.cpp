@@ -80,6 +80,9 @@ bool TFootForm::SaisieEnCours() const
     for (const TAffichage* b : findChildren<TAffichage*>())
         if (b->SaisieEnCours() && b->isVisibleTo(this))
             return true;
+    for (const TEditeurCellule* e : findChildren<TEditeurCellule*>())
+        if (e->SaisieEnCours() && e->isVisibleTo(this))
+            return true;
     return false;
 }
 

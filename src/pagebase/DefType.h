@@ -138,7 +138,8 @@ public:
     // True while the user is typing in a box of the page: what the box holds
     // is his until he finishes it, so the auto-save waits for the next tick
     // rather than take it half typed or ask anything about it. By default, a
-    // skinned edit or digit display of the page typed into and not left.
+    // skinned edit or digit display of the page typed into and not left, or
+    // a grid's open cell editor.
     virtual bool SaisieEnCours() const;
     // The season is about to be freed under a page taken off screen: the
     // page, and whatever of it keeps the season, let go of it.

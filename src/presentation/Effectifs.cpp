@@ -27,6 +27,7 @@ constexpr uint8_t Gauche = 0;
 constexpr uint8_t Centre = 1;
 constexpr int HauteurLigne = 20;
 constexpr int LargeurStat = 50;
+constexpr int TexteLigneSansNom = 3770; // a typed row without surname: not kept
 
 struct TColonne {
     int Titre;
@@ -251,6 +252,18 @@ std::string MasqueEdition(int Col)
     }
 }
 
+std::string MotifSaisie(int Col)
+{
+    const std::string masque = MasqueEdition(Col);
+    if (masque == "L")
+        return "[GDMARgdmar]?";
+    if (masque.empty())
+        return {};
+    const std::string chiffres = "[0-9]{0," + std::to_string(masque.size() - 1) + "}";
+    // A career cell may hold the negative correction the card stored.
+    return Col == 7 || Col == 8 ? "-?" + chiffres : "-|" + chiffres;
+}
+
 int AnneeCellule(const std::string& Texte)
 {
     const std::string t = Trim(Texte);
@@ -325,8 +338,62 @@ bool TEffectifs::ChangeEquipe(int Index)
 
 void TEffectifs::RemplitGrille()
 {
+    RemplitGrille(Repere(FGrille.GetRow()));
+}
+
+void TEffectifs::RemplitGrille(const TRepere& Courant)
+{
+    // The current cell stays on what it showed, wherever the order puts it.
+    const int col = FGrille.GetCol();
     RemplitTableau(!FStatsCachees, FEquipe, FChampCarriere, FRecalcul, FSaison, FGrille, FChampComparaison);
     FEditee.assign(static_cast<size_t>(FGrille.GetRowCount()), false);
+    if (col >= 0 && col < PremiereColonneStat)
+        FGrille.SelectionneCellule(col, LigneRepere(Courant, FGrille.GetRow()));
+}
+
+TEffectifs::TRepere TEffectifs::Repere(int Ligne) const
+{
+    return {JoueurLigne(Ligne), EstLigneSaisie(Ligne)};
+}
+
+int TEffectifs::LigneRepere(const TRepere& Repere, int Defaut) const
+{
+    const int derniere = FGrille.GetRowCount() - 1;
+    if (Repere.Saisie)
+        return derniere;
+    for (int r = 1; Repere.Joueur && r < derniere; ++r)
+        if (JoueurLigne(r) == Repere.Joueur)
+            return r;
+    return std::clamp(Defaut, 1, std::max(derniere, 1));
+}
+
+// A typed row of no player whose surname is empty: the commit passes it by,
+// the season keeping nothing of what it shows.
+bool TEffectifs::LigneSansNom(int Ligne) const
+{
+    if (EstLigneSaisie(Ligne) || JoueurLigne(Ligne) || !Trim(FGrille.GetTexte(2, Ligne)).empty())
+        return false;
+    for (int c = 0; c < PremiereColonneStat; ++c)
+        if (!Trim(FGrille.GetTexte(c, Ligne)).empty())
+            return true;
+    return false;
+}
+
+std::vector<std::string> TEffectifs::Refus() const
+{
+    std::vector<std::string> refus;
+    for (int r = 1; r < FGrille.GetRowCount(); ++r)
+        if (LigneSansNom(r))
+            refus.push_back(TraduitFmt(TexteLigneSansNom, {r}));
+    return refus;
+}
+
+int TEffectifs::LigneRefusee() const
+{
+    for (int r = 1; r < FGrille.GetRowCount(); ++r)
+        if (LigneSansNom(r))
+            return r;
+    return -1;
 }
 
 bool TEffectifs::SetTexte(int Col, int Ligne, const std::string& Texte)
@@ -351,14 +418,17 @@ bool TEffectifs::SetTexte(int Col, int Ligne, const std::string& Texte)
     return true;
 }
 
-bool TEffectifs::SelectionneCellule(int Col, int Ligne)
+bool TEffectifs::SelectionneCellule(int Col, int& Ligne)
 {
     if (Col >= PremiereColonneStat)
         return false;
     const int quittee = FGrille.GetRow();
     if (Ligne != quittee && quittee >= 1 && quittee < static_cast<int>(FEditee.size()) &&
-        FEditee[static_cast<size_t>(quittee)])
+        FEditee[static_cast<size_t>(quittee)]) {
+        const TRepere choisi = Repere(Ligne);
         ValideLigne(quittee);
+        Ligne = LigneRepere(choisi, Ligne);
+    }
     return true;
 }
 
@@ -385,12 +455,16 @@ void TEffectifs::ValideLigne(int Ligne)
     const uint16_t equipe = static_cast<uint16_t>(FEquipe < 0 ? 65535 : FEquipe & 0xFFFF);
     const bool national = FEquipe >= 0 && (FEquipe & BitNational) != 0;
     bool rafraichir = false;
+    TRepere courant = Repere(FGrille.GetRow());
     for (int r = std::max(premiere, 1); r <= derniere && r < FGrille.GetRowCount(); ++r) {
         if (r < static_cast<int>(FEditee.size()))
             FEditee[static_cast<size_t>(r)] = false;
         const std::string nom = Trim(FGrille.GetTexte(2, r));
-        if (nom.empty())
+        if (nom.empty()) {
+            // A player keeps his surname: his row shows it again.
+            rafraichir = rafraichir || JoueurLigne(r) != nullptr;
             continue;
+        }
         const std::string prenom = Trim(FGrille.GetTexte(3, r));
         bool change = false;
         auto ecrit = [&change](auto& champ, int valeur) {
@@ -455,17 +529,21 @@ void TEffectifs::ValideLigne(int Ligne)
         if (nouveau) {
             j = FSaison.Joueurs().Ajoute(std::move(nouveau), &renum);
             FGrille.SetDonnee(0, r, j ? j->Numero : 0);
-            rafraichir = true;
         } else if (ordre) {
             j = FSaison.Joueurs().ChangeEquipe(j, &renum);
-            rafraichir = true;
         }
+        if (r == FGrille.GetRow())
+            courant.Joueur = j;
         FSaison.AppliqueRenumJoueurs(renum);
-        if (change)
+        // Filled again, the row shows what the player now holds (a letter
+        // no position has, a year out of range), in the order of the team.
+        if (change) {
+            rafraichir = true;
             Modifie();
+        }
     }
     if (rafraichir)
-        RemplitGrille();
+        RemplitGrille(courant);
 }
 
 int TEffectifs::ModeFiche() const

@@ -46,6 +46,10 @@ int LargeurGrille(bool Statistiques);
 // The edit mask of a column ("L" a letter, "!90" and "!990" numbers, "!0000"
 // a year); empty for the free-text columns, the read-only ones too.
 std::string MasqueEdition(int Col);
+// What a cell editor of that column lets the user type, as a regular
+// expression: one position letter, a number of the mask's digits (or "-"),
+// any text for the free columns.
+std::string MotifSaisie(int Col);
 // The year byte of an arrival year cell: 0 (unknown) for "-", an empty cell
 // or anything that is not a year from 1901 to 2155.
 int AnneeCellule(const std::string& Texte);
@@ -84,8 +88,15 @@ public:
     // The cell editor's text; typing on the entry row appends a new one (true then).
     bool SetTexte(int Col, int Ligne, const std::string& Texte);
     // Asked before a cell is selected: leaving an edited row commits it; the
-    // statistics columns cannot be selected.
-    bool SelectionneCellule(int Col, int Ligne);
+    // statistics columns cannot be selected. The rows filled again by the
+    // commit, Ligne becomes the row now showing what the user chose.
+    bool SelectionneCellule(int Col, int& Ligne);
+    // The typed rows the season cannot take (no surname), each named; the
+    // first such row, -1 when none. A player's row emptied of its surname
+    // shows it again at the commit.
+    std::vector<std::string> Refus() const;
+    int LigneRefusee() const;
+    bool LigneSansNom(int Ligne) const;
     // Commits row Ligne, or every data row with -1, into the players.
     void ValideLigne(int Ligne);
     // What the page does when it is left or the grid loses the focus.
@@ -114,6 +125,15 @@ public:
 
 private:
     void Modifie();
+    // What a row shows, to find it again once the grid is filled anew: its
+    // player, or the entry row.
+    struct TRepere {
+        TJoueur* Joueur = nullptr;
+        bool Saisie = false;
+    };
+    TRepere Repere(int Ligne) const;
+    int LigneRepere(const TRepere& Repere, int Defaut) const;
+    void RemplitGrille(const TRepere& Courant);
 
     TSaison& FSaison;
     TModeleGrille& FGrille;

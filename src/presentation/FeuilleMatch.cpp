@@ -30,6 +30,7 @@ constexpr int TexteAucuneNoteGardee = 3506;
 constexpr int TexteButSansJoueur = 3620;
 constexpr int TexteCartonSansJoueur = 3621;
 constexpr int TexteCorrigerPourQuitterPlusieurs = 3622;
+constexpr int TexteScoreDAbord = 3810;
 // What an empty row shows and what a row left without a player shows again.
 const char* const MinuteVide = "0";
 
@@ -495,9 +496,20 @@ bool TFeuilleMatch::AccepteDepot(int liste, int ligne, const TSourceGlisse& sour
     return true;
 }
 
+bool TFeuilleMatch::RefuseSansScore() const
+{
+    if (!MatchAffiche() || (ScoreBrut[0] != Aucun && ScoreBrut[1] != Aucun))
+        return false;
+    MessageUtil(Traduit(TexteScoreDAbord), BoutonsMessage::Ok);
+    return true;
+}
+
 bool TFeuilleMatch::Depose(int liste, int ligne, const TSourceGlisse& source)
 {
     if (!AccepteDepot(liste, ligne, source))
+        return false;
+    // A player brought from a squad makes an event: the match needs its score.
+    if (source.Liste == 0 && RefuseSansScore())
         return false;
     TEtatCarton& cible = *GetCarton(liste, ligne);
     if (source.Liste != 0) {
@@ -817,7 +829,7 @@ void TFeuilleButeurs::Enregistre(bool libereListes)
 
 bool TFeuilleButeurs::DoubleClicEquipe(int cote, uint16_t joueur, const std::string& nom)
 {
-    if (!MatchAffiche() || (cote != 1 && cote != 2))
+    if (!MatchAffiche() || (cote != 1 && cote != 2) || RefuseSansScore())
         return false;
     for (int n : {cote, cote + 2, cote + 4}) {
         TListeCartons& l = Listes[n - 1];
@@ -874,10 +886,15 @@ void TFeuilleButeurs::ChangeValeur(bool ecrite)
         Edite(ecrite);
 }
 
-void TFeuilleButeurs::SetAffluence(const std::string& texte)
+bool TFeuilleButeurs::SetAffluence(const std::string& texte)
 {
+    if (LitEntierSaisi(texte) > 0 && RefuseSansScore()) {
+        Affluence = "0";
+        return false;
+    }
     Affluence = texte;
     ChangeValeur(true);
+    return true;
 }
 
 bool TFeuilleButeurs::SetNoteArbitre(const std::string& texte)
@@ -1093,7 +1110,7 @@ void TFeuillePasseurs::Enregistre(bool libereListes)
 bool TFeuillePasseurs::DoubleClicEquipe(int cote, uint16_t joueur, const std::string& nom)
 {
     TListeCartons* l = MatchAffiche() ? GetListe(cote) : nullptr;
-    if (!l)
+    if (!l || RefuseSansScore())
         return false;
     for (TEtatCarton& t : l->Lignes)
         if (t.Vide()) {

@@ -225,6 +225,9 @@ protected:
     TEtatCarton& AjouteLue(int liste, const TDonneesEvt& e, uint16_t equipe, int genre = 0);
     // After a change of a tag's text: packing, then an edit.
     void Change(int liste);
+    // The shown match has no score: it takes no event (its file keeps none),
+    // and the user is told the score comes first. False when it has one.
+    bool RefuseSansScore() const;
     // A value just typed: true when it is written (no refusal), else the
     // refusal is shown (the text stays for its correction): false.
     static bool Admise(const std::string& refus);
@@ -269,7 +272,9 @@ public:
     void ChoisitGenre(int liste, int ligne, int genre);
     // The kind the menu ticks: 1, 2 or 0.
     int GenreCoche(int liste, int ligne) const;
-    void SetAffluence(const std::string& texte);
+    // A match without a score takes no attendance (its file keeps none):
+    // refused with the reason, the sheet showing 0 again: false.
+    bool SetAffluence(const std::string& texte);
     // A rating beyond what its byte holds is kept as typed and refused with
     // the range named: false.
     bool SetNoteArbitre(const std::string& texte);

@@ -103,6 +103,8 @@ public:
     // it starts a two-digit "*" entry, moves the cursor on; "*" starts such an
     // entry; anything else is dropped.
     void Touche(char32_t Caractere, TModeleGrille& Grille);
+    // A "*" entry begun and not finished: the user is typing.
+    bool EnCours() const { return Mode_ != 0; }
 
 private:
     void Avance();

@@ -24,6 +24,7 @@ constexpr TColor Blanc = 0xFFFFFF;
 constexpr uint8_t Gauche = 0;
 constexpr uint8_t Centre = 1;
 constexpr int HauteurLigne = 20;
+constexpr int TexteLigneSansNom = 3770;
 
 struct TColonne {
     int Largeur;
@@ -183,6 +184,14 @@ int EntreeLigne(const TModeleGrille& Grille, int Ligne)
     return Grille.GetDonnee(0, Ligne);
 }
 
+int LigneEntree(const TModeleGrille& Grille, int Entree)
+{
+    for (int r = 1; Entree != AucuneEntree && r < Grille.GetRowCount(); ++r)
+        if (EntreeLigne(Grille, r) == Entree)
+            return r;
+    return -1;
+}
+
 TPersonnelStat* ArbitreLigne(const TSaison& Saison, const TModeleGrille& Grille, int Ligne)
 {
     const int id = EntreeLigne(Grille, Ligne);
@@ -266,10 +275,13 @@ TResultatSaisie ValideLigne(TSaison& Saison, int Pays, TModeleGrille& Grille, in
     if (Ligne < 1 || Ligne >= Grille.GetRowCount())
         return resultat;
     const std::string nom = Vide(Grille.GetTexte(0, Ligne)), prenom = Vide(Grille.GetTexte(1, Ligne));
-    if (nom.empty())
-        return resultat;
     TPersonnels& registre = Saison.Arbitres();
     TPersonnelStat* arbitre = ArbitreLigne(Saison, Grille, Ligne);
+    if (nom.empty()) {
+        // A referee keeps his surname: his row shows it again.
+        resultat.Rafraichir = arbitre != nullptr;
+        return resultat;
+    }
     std::unique_ptr<TPersonnel> pris;
     if (!arbitre) {
         auto nouveau = std::make_unique<TPersonnelStat>(nom, prenom, 0, -1);
@@ -304,6 +316,22 @@ TResultatSaisie ValideLignes(TSaison& Saison, int Pays, TModeleGrille& Grille)
         total.Rafraichir = total.Rafraichir || r.Rafraichir;
     }
     return total;
+}
+
+bool LigneSansNom(const TModeleGrille& Grille, int Ligne)
+{
+    if (Ligne < 1 || Ligne >= Grille.GetRowCount() - 1 || EntreeLigne(Grille, Ligne) != AucuneEntree)
+        return false;
+    return Vide(Grille.GetTexte(0, Ligne)).empty() && !Vide(Grille.GetTexte(1, Ligne)).empty();
+}
+
+std::vector<std::string> Refus(const TModeleGrille& Grille)
+{
+    std::vector<std::string> refus;
+    for (int r = 1; r < Grille.GetRowCount(); ++r)
+        if (LigneSansNom(Grille, r))
+            refus.push_back(TraduitFmt(TexteLigneSansNom, {r}));
+    return refus;
 }
 
 std::string TableHtml(const TSaison& Saison, TGenre Genre, const std::string& NomPays,

@@ -45,6 +45,8 @@ int HauteurGrille(const TModeleGrille& Grille);
 // The id or code a row holds; AucuneEntree for the header, a typed or empty
 // row and a row outside the grid.
 int EntreeLigne(const TModeleGrille& Grille, int Ligne);
+// The row holding that id or code; -1 when none does.
+int LigneEntree(const TModeleGrille& Grille, int Entree);
 TPersonnelStat* ArbitreLigne(const TSaison& Saison, const TModeleGrille& Grille, int Ligne);
 TStade* StadeLigne(const TSaison& Saison, const TModeleGrille& Grille, int Ligne);
 
@@ -78,6 +80,11 @@ struct TResultatSaisie {
 TResultatSaisie ValideLigne(TSaison& Saison, int Pays, TModeleGrille& Grille, int Ligne);
 // Every row from 1 on.
 TResultatSaisie ValideLignes(TSaison& Saison, int Pays, TModeleGrille& Grille);
+// A typed row of no referee whose surname is empty: the commit passes it by.
+// Refus names each such row. (A referee's row emptied of its surname shows it
+// again at the commit.)
+bool LigneSansNom(const TModeleGrille& Grille, int Ligne);
+std::vector<std::string> Refus(const TModeleGrille& Grille);
 
 // The grid of the country named (all countries for a name that is no
 // country) without its entry row, as an HTML table in those colours (title

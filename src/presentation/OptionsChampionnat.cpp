@@ -238,16 +238,16 @@ int TOptionsChampionnat::AjouteEquipeGroupe(int g, int id)
     const auto equipe = std::find_if(Equipes.begin(), Equipes.end(), [&](const TEquipe& e) { return e.Id == id; });
     if (equipe == Equipes.end())
         return -1;
-    // A team plays in one group only.
-    for (const TGroupe& groupe : FGroupes)
-        if (std::find(groupe.Equipes.begin(), groupe.Equipes.end(), id) != groupe.Equipes.end()) {
-            MessageUtil(TraduitFmt(TexteEquipeDejaGroupe, {equipe->Nom, groupe.Nom}), BoutonsMessage::Ok);
-            return -1;
-        }
     if (FGroupes.empty())
         g = AjouteGroupe();
     else if (g < 0 || g >= static_cast<int>(FGroupes.size()))
         g = 0;
+    // A team may stand in several groups, but once in each.
+    TGroupe& groupe = FGroupes[g];
+    if (std::find(groupe.Equipes.begin(), groupe.Equipes.end(), id) != groupe.Equipes.end()) {
+        MessageUtil(TraduitFmt(TexteEquipeDejaGroupe, {equipe->Nom, groupe.Nom}), BoutonsMessage::Ok);
+        return -1;
+    }
     FGroupes[g].Equipes.push_back(id);
     FGroupesModifies = true;
     return g;

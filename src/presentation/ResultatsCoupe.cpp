@@ -76,6 +76,19 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
         return false;
     const std::optional<std::array<std::string, 2>> decide = r->ScoreDecide;
     r->ScoreDecide = r->Score;
+    // A score erased decides nothing: the row marks no qualifier and no
+    // shoot-out, as the season holds the match unplayed.
+    if (r->Score[0].empty() || r->Score[1].empty()) {
+        const bool efface = r->Qualifie != 2 || r->TirsAuBut != 0;
+        r->Qualifie = 2;
+        r->SetTirsAuBut(0, 0);
+        if (efface) {
+            page.MarqueModifiee();
+            if (page.SurAffichage)
+                page.SurAffichage();
+        }
+        return efface;
+    }
     DecisionCoupe::TLigneCoupe l;
     l.Equipe1 = r->Equipe[0], l.Equipe2 = r->Equipe[1];
     l.Score1 = r->Score[0], l.Score2 = r->Score[1];

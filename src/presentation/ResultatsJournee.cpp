@@ -19,6 +19,7 @@ constexpr uint16_t Aucun = TInfoComp::Aucun;
 constexpr int TexteEquipeInconnue = 2210;
 constexpr int TexteEffacerJournee = 3290;
 constexpr int TexteEffacerJourneeEtFeuilles = 3550;
+constexpr int TexteScoreIncomplet = 3811;
 
 int LitNombre(const std::string& texte, size_t debut, size_t longueur)
 {
@@ -417,11 +418,15 @@ void TResultatsJournee::EnregistrerJournee()
                 continue;
         }
 
-        if (l.Score[0].empty() || l.Score[1].empty()) {
-            if (m->GetScore(0) != Aucun || m->GetScore(1) != Aucun)
+        const bool joue = !l.Score[0].empty() && !l.Score[1].empty();
+        if (!joue) {
+            if (m->GetScore(0) != Aucun || m->GetScore(1) != Aucun || m->GetAffluence() > 0)
                 change = true;
             m->SetScore(0, Aucun);
             m->SetScore(1, Aucun);
+            // A match without a score keeps no attendance, as its file does not.
+            if (m->GetAffluence() > 0)
+                m->SetAffluence(0);
             RetirerEvenementsEquipe(id1, false, retires);
             RetirerEvenementsEquipe(id2, false, retires);
         } else {
@@ -456,7 +461,8 @@ void TResultatsJournee::EnregistrerJournee()
             c->GetPenalites().AjouteMatch(e1, e2, v1, v2, static_cast<uint8_t>(d));
 
         const TPenaltys* tirs = c->CherchePenaltys(d, e1, e2);
-        if (l.AvecInfo && l.TirsAuBut != 0) {
+        // A match without a score holds no shoot-out.
+        if (joue && l.AvecInfo && l.TirsAuBut != 0) {
             const uint8_t b1 = static_cast<uint8_t>((l.TirsAuBut >> 16) & 0xFF);
             const uint8_t b2 = static_cast<uint8_t>(l.TirsAuBut & 0xFF);
             // One record per pairing: a second save must not pile them up.
@@ -474,6 +480,16 @@ void TResultatsJournee::EnregistrerJournee()
             c->SetQualifie(d, e1, e2, l.Qualifie);
         if (QualifieBrut(*m) != qualifieAvant)
             change = true;
+    }
+
+    // A pairing no longer entered goes with its sheet: its shoot-out, and the
+    // day's events of a team it leaves without a match.
+    for (int k = 0; k < attente.NbMatch(); ++k) {
+        const TInfoComp* m = attente.GetMatch(k);
+        c->SupprimePenaltys(d, m->GetEquipe(0), m->GetEquipe(1));
+        for (int cote = 0; cote < 2; ++cote)
+            if (const TInfoCompJour* j = c->GetJournee(d); !j || j->IndexEquipe(m->GetEquipe(cote)) < 0)
+                c->RetireFeuilleEquipe(d, m->GetEquipe(cote));
     }
 
     // Pairings no longer entered, a new order, other records or another date
@@ -934,6 +950,24 @@ bool TResultatsJournee::EffaceJourneeSiConfirme()
     // Told at once, as every other row edit is, rather than when the day is written back.
     Modifie();
     return true;
+}
+
+bool TResultatsJournee::ScoreIncomplet(int ligne) const
+{
+    const TLigneResultat* l = GetLigne(ligne);
+    return l && l->Complete() && l->Score[0].empty() != l->Score[1].empty();
+}
+
+std::vector<std::string> TResultatsJournee::ScoresIncomplets() const
+{
+    std::vector<std::string> lignes;
+    for (int i = 0; i < NbLignes(); ++i)
+        if (ScoreIncomplet(i)) {
+            const TLigneResultat& l = *Lignes[i];
+            const std::string& tape = l.Score[0].empty() ? l.Score[1] : l.Score[0];
+            lignes.push_back(TraduitFmt(TexteScoreIncomplet, {l.Equipe[0], l.Equipe[1], tape}));
+        }
+    return lignes;
 }
 
 // ---------------------------------------------------------------- result kind

@@ -176,6 +176,12 @@ public:
     // user says yes. False when the day is kept.
     bool EffaceJourneeSiConfirme();
 
+    // A row with both teams whose score is typed on one side only: the
+    // season keeps it as not played.
+    bool ScoreIncomplet(int ligne) const;
+    // One line naming each such row, for the commit to tell.
+    std::vector<std::string> ScoresIncomplets() const;
+
     // --- Result kind ---
     void Forfait(int ligne);
     void TapisVert(int ligne);

@@ -294,3 +294,30 @@ TEST(ColorStringGrid, ScrollingKeepsTheTitleRow)
     EXPECT_EQ(G.GetRow(), 11);
     EXPECT_LE(G.RectCellule(0, 11).bottom(), G.viewport()->height());
 }
+
+TEST(ColorStringGrid, TheCellEditorIsFinishedByTheUsersKeysAlone)
+{
+    TColorStringGrid Grille;
+    Grille.show();
+    TEditeurCellule Editeur(&Grille);
+    EXPECT_FALSE(Editeur.Ouvre(1, 1, "a", "-|[0-9]{0,2}")) << "a letter cannot start a number";
+    EXPECT_FALSE(Editeur.SaisieEnCours());
+    std::vector<TEditeurCellule::TFin> Fins;
+    Editeur.OnFin = [&](TEditeurCellule::TFin Fin) {
+        Fins.push_back(Fin);
+        Editeur.Ferme();
+    };
+    for (auto [Touche, Attendue] : {std::pair(Qt::Key_Tab, TEditeurCellule::TFin::Suivante),
+                                    std::pair(Qt::Key_Backtab, TEditeurCellule::TFin::Precedente),
+                                    std::pair(Qt::Key_Return, TEditeurCellule::TFin::Valide),
+                                    std::pair(Qt::Key_Escape, TEditeurCellule::TFin::Annule)}) {
+        ASSERT_TRUE(Editeur.Ouvre(1, 1, "1", "-|[0-9]{0,2}"));
+        QTest::keyClicks(&Editeur, "2x3");
+        EXPECT_EQ(Editeur.text(), "12") << "what the cell cannot store is not typed";
+        EXPECT_TRUE(Editeur.SaisieEnCours());
+        QTest::keyClick(&Editeur, Touche);
+        ASSERT_FALSE(Fins.empty());
+        EXPECT_EQ(Fins.back(), Attendue);
+        EXPECT_FALSE(Editeur.Ouvert());
+    }
+}

@@ -79,12 +79,13 @@ protected:
         return t;
     }
     int Saisie() const { return Grille.GetRowCount() - 1; }
-    // The cursor leaves row `de` for row `vers`, as a click does.
-    void Quitte(int de, int vers)
+    // The cursor leaves row `de` for row `vers`, as a click does; the row it lands on.
+    int Quitte(int de, int vers)
     {
         Grille.SelectionneCellule(1, de);
         if (Page->SelectionneCellule(1, vers))
             Grille.SelectionneCellule(1, vers);
+        return Grille.GetRow();
     }
     int LigneDe(const std::string& nom) const
     {
@@ -231,7 +232,8 @@ TEST_F(EffectifsTest, TypingASurnameInTheEntryRowCreatesAPlayer)
     EXPECT_EQ(Saisie(), entree + 1) << "a new entry row follows";
     Page->SetTexte(0, entree, "d");
     Page->SetTexte(6, entree, "2005");
-    Quitte(entree, 1);
+    // The click on Milieu's row lands on him, wherever the new defender sorts.
+    EXPECT_EQ(Grille.GetTexte(2, Quitte(entree, LigneDe("Milieu"))), "Milieu");
     const TJoueur* j = Saison.Joueurs().ChercheId(prochain);
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->Nom, "Nouveau");
@@ -248,6 +250,8 @@ TEST_F(EffectifsTest, TypingASurnameInTheEntryRowCreatesAPlayer)
     Quitte(Saisie() - 1, 1);
     EXPECT_EQ(Saison.Joueurs().Nombre(), avant);
     EXPECT_EQ(Modifications, 1);
+    EXPECT_EQ(Page->LigneRefusee(), Saisie() - 1) << "named, not dropped unsaid";
+    EXPECT_EQ(Page->Refus().size(), 1u);
 }
 
 TEST_F(EffectifsTest, ArrivalYearsAndSurnames)
@@ -276,6 +280,14 @@ TEST_F(EffectifsTest, ArrivalYearsAndSurnames)
     Page->SetTexte(6, r, "");
     Page->ValideLigne(r);
     EXPECT_EQ(Milieu->Duree, 0);
+    Page->SetTexte(6, r, "2005");
+    Page->ValideLigne(r);
+    Page->SetTexte(6, r, "48");
+    Page->ValideLigne(r);
+    EXPECT_EQ(Grille.GetTexte(6, r), "-") << "the cell shows what the player holds";
+    Page->SetTexte(2, r, "");
+    Page->ValideLigne(r);
+    EXPECT_EQ(Grille.GetTexte(2, r), "Milieu");
 
     // A new surname sorts the player again within his group.
     ASSERT_EQ(LigneDe("Defb"), 3);
@@ -317,7 +329,8 @@ TEST_F(EffectifsTest, VisitingThePageChangesNothing)
     for (const TJoueur* j : Saison.Joueurs().GetListeEquipeParPoste(0))
         EXPECT_EQ(j->NbStatHist(), j == Gardien ? 1 : 0) << j->Nom;
     EXPECT_EQ(Saison.NbClubPrec(), 1);
-    EXPECT_FALSE(Page->SelectionneCellule(9, 1)) << "the season's figures cannot be selected";
+    int ligne = 1;
+    EXPECT_FALSE(Page->SelectionneCellule(9, ligne)) << "the season's figures cannot be selected";
 }
 
 TEST_F(EffectifsTest, ReleaseAndTransfer)

@@ -81,6 +81,7 @@ TEST_F(FeuilleMatchTest, UpDownSkipsIncompleteMatchesWrapsAndWritesFirst)
     Champ->SetNbMatch(3);
     Champ->AjouteMatch(2, 0, 1, -1, X, X);
     Champ->AjouteMatch(2, 2, 3, -1, X, X);
+    Score(2, 2, 0, 0);
     Champ->NbJournee = 2;
     auto f = Ouvre<TFeuilleButeurs>();
     EXPECT_EQ(f->GetMatch(), 1);
@@ -156,6 +157,7 @@ TEST_F(FeuilleMatchTest, DayChooserKeepsOrResetsTheMatchAndStaleNumbersAreCorrec
 
 TEST_F(FeuilleMatchTest, ClearingACardRowPacksTheRows)
 {
+    Score(1, 1, 0, 0);
     auto f = Ouvre<TFeuilleButeurs>();
     for (uint16_t j : {11, 12, 13})
         f->DoubleClicEquipe(1, j, std::to_string(j)); // no goal row: yellow cards
@@ -290,10 +292,13 @@ TEST_F(FeuilleMatchTest, UnplayedMatchWriteLeavesOnlyMissedPenalties)
     auto f = Ouvre<TFeuilleButeurs>();
     EXPECT_EQ(f->GetListe(1)->Nombre(), 0);
     EXPECT_FALSE(EtatFeuilles().Modifie);
-    f->SetAffluence("1234");
+    // The file keeps no attendance of a match without a score.
+    EXPECT_FALSE(f->SetAffluence("1234"));
+    EXPECT_EQ(f->Affluence, "0");
+    f->SetNoteMatch("5");
     f->Enregistre(false);
     EXPECT_EQ(Evenements(buts), (std::vector<TEvt>{{21, 1, 0x800}}));
-    EXPECT_EQ(Champ->GetAffluence(1, 1), 1234);
+    EXPECT_LE(Champ->GetAffluence(1, 1), 0);
 }
 
 TEST_F(FeuilleMatchTest, GoalKindsAndMinutes)
@@ -621,6 +626,7 @@ TEST_F(FeuilleMatchTest, AddedPlayerJoinsTheSquadOnce)
 
 TEST_F(FeuilleMatchTest, AssistsAndMissedPenalties)
 {
+    Score(1, 1, 1, 0);
     TListeDonnees* buts = Champ->GetButeursJournee(1);
     buts->Ajoute(std::make_unique<TDonneesEvt>(11, 0, Evt::Penalty + 5));
     buts->Ajoute(std::make_unique<TDonneesEvt>(12, 0, Evt::PenaltyManque + Evt::Penalty));

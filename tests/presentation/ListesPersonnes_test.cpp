@@ -195,6 +195,13 @@ TEST_F(ListesPersonnesTest, ArbitresSaisisDansLaGrille)
     TexteSaisi(g, 1, g.GetRowCount() - 1, "Personne");
     EXPECT_FALSE(ValideLignes(*Saison, 2, g).Change);
     EXPECT_EQ(Saison->Arbitres().Nombre(), avant);
+    EXPECT_EQ(Refus(g).size(), 1u) << "named, not dropped unsaid";
+
+    // A referee's surname rubbed out: he keeps it, and his row shows it again.
+    RemplitGrille(*Saison, TGenre::Arbitres, 2, g);
+    TexteSaisi(g, 0, 1, "");
+    EXPECT_TRUE(ValideLigne(*Saison, 2, g, 1).Rafraichir);
+    EXPECT_TRUE(Refus(g).empty());
 
     // A renamed row renames its referee.
     RemplitGrille(*Saison, TGenre::Arbitres, 2, g);

@@ -276,11 +276,12 @@ TEST_F(OptionsChampionnat, Groupes)
     EXPECT_EQ(v.AjouteEquipeGroupe(0, 1), -1);  // already in group A
     EXPECT_EQ(v.AjouteEquipeGroupe(0, 42), -1); // not a team of the championship
     EXPECT_EQ(v.AjouteGroupe(), 1);
+    EXPECT_EQ(v.AjouteEquipeGroupe(1, 1), 1); // a team may stand in several groups
     EXPECT_EQ(v.Valide(), 1);
     ASSERT_EQ(c->NbGroupe(), 2);
     EXPECT_EQ(c->GetGroupe(0)->NbEquipe(), 2);
     EXPECT_EQ(c->GetGroupe(1)->NomGroupe, "Groupe");
-    EXPECT_EQ(c->GetGroupe(1)->NbEquipe(), 0);
+    EXPECT_EQ(c->GetGroupe(1)->NbEquipe(), 1);
 
     // Without any group, a team makes one.
     c->VideGroupes();

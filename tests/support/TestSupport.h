@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+class TSaison;
+
 namespace testsupport {
 
 // A fresh folder under the system's temporary folder, removed with its content
@@ -26,5 +28,9 @@ private:
 
 std::string ReadWholeFile(const std::filesystem::path& file);
 void WriteWholeFile(const std::filesystem::path& file, const std::string& bytes);
+
+// Where the season read back from what Save writes differs from it: day by day (matches, scores,
+// attendances, line-ups, events, shoot-outs) and in the player rankings; empty when nowhere.
+std::string EcartsRelecture(const TSaison& saison);
 
 } // namespace testsupport

@@ -80,6 +80,13 @@ void TPageListe::ChoisitPays(int Pays)
 {
     if (Pays < 0 || Pays == FPays)
         return;
+    if (LigneRetenue()) {
+        const QSignalBlocker bloque(l_Nation);
+        for (int i = 0; i < l_Nation->count(); ++i)
+            if (CodeElementPays(l_Nation->Texte(i)) == FPays)
+                l_Nation->SetItemIndex(i);
+        return;
+    }
     ValideLignes();
     FPays = Pays;
     RemplitGrille();
@@ -92,6 +99,9 @@ void TPageListe::RemplitGrille()
         return;
     AvantRemplissage();
     const int ligne = sg_Tableau->GetRow(), col = sg_Tableau->GetCol();
+    // The current cell stays on its entry, or on the entry row, wherever the order puts it.
+    const int entree = EntreeLigne(*sg_Tableau, ligne);
+    const bool saisie = ligne == sg_Tableau->GetRowCount() - 1;
     ListesPersonnes::RemplitGrille(*Saison, FGenre, FPays, *sg_Tableau);
     // Headers longer than their column in the user's language widen it.
     sg_Tableau->AjusteColonnesAuTexte();
@@ -99,8 +109,10 @@ void TPageListe::RemplitGrille()
     const int hauteur = std::max(HauteurGrille(*sg_Tableau), sg_Tableau->HauteurContenu());
     sg_Tableau->resize(largeur, hauteur);
     sg_Tableau->parentWidget()->resize(largeur, hauteur);
-    if (ligne >= 1 && ligne < sg_Tableau->GetRowCount())
-        sg_Tableau->SelectionneCellule(std::max(col, 0), ligne);
+    const int suivie = saisie ? sg_Tableau->GetRowCount() - 1 : LigneEntree(*sg_Tableau, entree);
+    const int nouvelle = suivie >= 1 ? suivie : ligne;
+    if (nouvelle >= 1 && nouvelle < sg_Tableau->GetRowCount())
+        sg_Tableau->SelectionneCellule(std::max(col, 0), nouvelle);
 }
 
 void TPageListe::ApresChangement(int Entree)
@@ -124,7 +136,7 @@ void TPageListe::mi_EditerClick()
 
 void TPageListe::mi_InsererClick()
 {
-    if (!Saison)
+    if (!Saison || LigneRetenue())
         return;
     ValideLignes();
     int entree = AucuneEntree;
@@ -134,7 +146,7 @@ void TPageListe::mi_InsererClick()
 
 void TPageListe::mi_EffacerClick()
 {
-    if (!Saison)
+    if (!Saison || LigneRetenue())
         return;
     ValideLignes();
     const int entree = EntreeLigne(*sg_Tableau, sg_Tableau->GetRow());
@@ -158,6 +170,8 @@ bool TPageListe::eventFilter(QObject* objet, QEvent* event)
         auto* souris = static_cast<QMouseEvent*>(event);
         int c = 0, r = 0;
         if (souris->button() == Qt::RightButton && sg_Tableau->CelluleA(souris->position().toPoint(), c, r)) {
+            // The click leaves a cell editor open elsewhere, as any click does.
+            sg_Tableau->setFocus(Qt::MouseFocusReason);
             if (r >= 1)
                 sg_Tableau->SelectionneCellule(c, r);
             PrepareMenu(r);

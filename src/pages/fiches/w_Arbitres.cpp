@@ -9,30 +9,41 @@
 #include "pagebase/Commande.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 using namespace ListesPersonnes;
 
 namespace {
 constexpr int TexteArbitreNomme = 2580; // a referee still named in matches cannot go
+constexpr int TexteLigneSansNom = 3770;
+constexpr int TexteQuitterLigne = 3771;  // type a surname or empty the row to leave it
+constexpr int TexteQuitterLignes = 3772; // the same for several rows
 } // namespace
 
 Tf_Arbitres::Tf_Arbitres(QWidget* parent) : TPageListe(TGenre::Arbitres, 445, parent)
 {
-    e_Saisie = new QLineEdit(sg_Tableau);
-    e_Saisie->hide();
-    e_Saisie->installEventFilter(this);
-    sg_Tableau->OnSelectCell = [this](int, int ARow) {
+    e_Saisie = new TEditeurCellule(sg_Tableau);
+    e_Saisie->OnFin = [this](TEditeurCellule::TFin Fin) { FinSaisie(Fin); };
+    sg_Tableau->OnSelectCell = [this](int ACol, int ARow) {
         TermineSaisie();
         // Leaving a row writes it back.
         const int quittee = sg_Tableau->GetRow();
-        if (ARow != quittee && Saison && sg_Tableau->GetCol() <= 1) {
+        if (ARow == quittee || !Saison)
+            return true;
+        if (RetientLigne(quittee))
+            return false;
+        if (sg_Tableau->GetCol() <= 1) {
+            const int choisie = EntreeLigne(*sg_Tableau, ARow);
+            const bool saisie = ARow == sg_Tableau->GetRowCount() - 1;
             const TResultatSaisie r = ValideLigne(*Saison, FPays, *sg_Tableau, quittee);
-            if (r.Change) {
+            if (r.Change || r.Rafraichir) {
                 ApresSaisie(r);
-                if (ARow < sg_Tableau->GetRowCount())
-                    sg_Tableau->SelectionneCellule(sg_Tableau->GetCol(), ARow);
+                // Filled again, the grid may show the row chosen elsewhere.
+                const int ligne = saisie ? sg_Tableau->GetRowCount() - 1 : LigneEntree(*sg_Tableau, choisie);
+                const int vue = ligne >= 1 ? ligne : ARow;
+                if (vue < sg_Tableau->GetRowCount())
+                    sg_Tableau->SelectionneCellule(ACol, vue);
                 return false;
             }
         }
@@ -79,24 +90,69 @@ void Tf_Arbitres::CommenceSaisie(const QString& Texte)
     const int col = sg_Tableau->GetCol(), ligne = sg_Tableau->GetRow();
     if (col < 0 || col > 1 || ligne < 1)
         return;
-    FColSaisie = col;
-    FLigneSaisie = ligne;
-    e_Saisie->setGeometry(sg_Tableau->RectCellule(col, ligne));
-    e_Saisie->setText(Texte);
-    e_Saisie->show();
-    e_Saisie->setFocus();
+    e_Saisie->Ouvre(col, ligne, Texte);
 }
 
 void Tf_Arbitres::TermineSaisie()
 {
-    if (FLigneSaisie < 0)
+    if (!e_Saisie->Ouvert())
         return;
-    const int col = FColSaisie, ligne = FLigneSaisie;
-    FColSaisie = FLigneSaisie = -1;
-    e_Saisie->hide();
-    if (TexteSaisi(*sg_Tableau, col, ligne, Trim(e_Saisie->text().toStdString())))
+    const int col = e_Saisie->Col(), ligne = e_Saisie->Row();
+    const std::string texte = Trim(e_Saisie->Ferme().toStdString());
+    if (TexteSaisi(*sg_Tableau, col, ligne, texte))
         sg_Tableau->resize(sg_Tableau->width(), HauteurGrille(*sg_Tableau));
     sg_Tableau->parentWidget()->resize(sg_Tableau->size());
+}
+
+void Tf_Arbitres::FinSaisie(TEditeurCellule::TFin Fin)
+{
+    if (Fin == TEditeurCellule::TFin::Annule) {
+        e_Saisie->Ferme();
+        return;
+    }
+    const int col = e_Saisie->Col(), ligne = e_Saisie->Row();
+    TermineSaisie();
+    // Tab goes on to the other name, then to the next row.
+    if (Fin == TEditeurCellule::TFin::Suivante)
+        sg_Tableau->ChoisitCellule(1 - col, col == 1 ? ligne + 1 : ligne);
+    else if (Fin == TEditeurCellule::TFin::Precedente && (col == 1 || ligne > 1))
+        sg_Tableau->ChoisitCellule(1 - col, col == 0 ? ligne - 1 : ligne);
+}
+
+bool Tf_Arbitres::RetientLigne(int Ligne)
+{
+    if (!LigneSansNom(*sg_Tableau, Ligne))
+        return false;
+    MessageUtil(ConclutRefus(TraduitFmt(TexteLigneSansNom, {Ligne}), TexteQuitterLigne, TexteQuitterLignes),
+                BoutonsMessage::Ok);
+    sg_Tableau->SelectionneCellule(0, Ligne);
+    return true;
+}
+
+std::string Tf_Arbitres::SaisieRefusee() const
+{
+    return NommeRefus(Refus(*sg_Tableau));
+}
+
+bool Tf_Arbitres::PeutEtreQuittee()
+{
+    const std::string refus = SaisieRefusee();
+    if (refus.empty())
+        return true;
+    MessageUtil(ConclutRefus(refus, TexteQuitterLigne, TexteQuitterLignes), BoutonsMessage::Ok);
+    MontreRefus();
+    return false;
+}
+
+bool Tf_Arbitres::MontreRefus()
+{
+    for (int r = 1; r < sg_Tableau->GetRowCount(); ++r)
+        if (LigneSansNom(*sg_Tableau, r)) {
+            sg_Tableau->SelectionneCellule(0, r);
+            sg_Tableau->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    return false;
 }
 
 void Tf_Arbitres::ValideLignes()
@@ -121,19 +177,6 @@ void Tf_Arbitres::ApresSaisie(const TResultatSaisie& Resultat)
 
 bool Tf_Arbitres::eventFilter(QObject* objet, QEvent* event)
 {
-    if (objet == e_Saisie) {
-        if (event->type() == QEvent::KeyPress) {
-            const int touche = static_cast<QKeyEvent*>(event)->key();
-            if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-                TermineSaisie();
-                sg_Tableau->setFocus();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            TermineSaisie();
-        }
-        return TPageListe::eventFilter(objet, event);
-    }
     if (objet == sg_Tableau && event->type() == QEvent::KeyPress) {
         const QString texte = static_cast<QKeyEvent*>(event)->text();
         if (texte.size() == 1 && texte[0].isPrint() && !texte[0].isSpace() && sg_Tableau->GetCol() <= 1) {
@@ -142,8 +185,12 @@ bool Tf_Arbitres::eventFilter(QObject* objet, QEvent* event)
         }
     }
     if (objet == sg_Tableau && event->type() == QEvent::FocusOut && !e_Saisie->hasFocus() &&
-        QApplication::focusWidget() != e_Saisie)
-        ValideLignes();
+        QApplication::focusWidget() != e_Saisie) {
+        // Another window for a while takes nothing: the user comes back to his rows.
+        const Qt::FocusReason raison = static_cast<QFocusEvent*>(event)->reason();
+        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+            ValideLignes();
+    }
     return TPageListe::eventFilter(objet, event);
 }
 

@@ -4,9 +4,8 @@
 // and new referees typed straight into the grid. Also answers the
 // "EffectifArbitre" keyword.
 
+#include "controls/ColorStringGrid.h"
 #include "pages/fiches/PageListe.h"
-
-class QLineEdit;
 
 class Tf_Arbitres : public TPageListe {
     Q_OBJECT
@@ -19,11 +18,14 @@ public:
     // The cell editor's text to its cell.
     void TermineSaisie();
     void ValideSaisieEnCours() override;
+    std::string SaisieRefusee() const override;
+    bool PeutEtreQuittee() override;
+    bool MontreRefus() override;
 
     static void ExecuteFonction(const std::string& Nom, const TLignesParam& Params, std::string& Resultat,
                                 const std::string& Args, TSaison* Saison);
 
-    QLineEdit* e_Saisie;
+    TEditeurCellule* e_Saisie;
 
 protected:
     bool OuvreFiche(int& Entree) override;
@@ -31,12 +33,16 @@ protected:
     bool SupprimeEntree(int Entree) override;
     void AvantRemplissage() override;
     void ValideLignes() override;
+    bool LigneRetenue() override { return RetientLigne(sg_Tableau->GetRow()); }
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
     void ApresSaisie(const ListesPersonnes::TResultatSaisie& Resultat);
-    int FColSaisie = -1;
-    int FLigneSaisie = -1;
+    // How the user finished the cell editor.
+    void FinSaisie(TEditeurCellule::TFin Fin);
+    // A row without surname that the user is leaving: named, and he stays on
+    // it (true).
+    bool RetientLigne(int Ligne);
 };
 
 // Command 148 and the "EffectifArbitre" keyword.

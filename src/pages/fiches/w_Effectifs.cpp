@@ -1,5 +1,6 @@
 #include "pages/fiches/w_Effectifs.h"
 
+#include "base/ServiceMessage.h"
 #include "base/Texte.h"
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
@@ -17,11 +18,9 @@
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -37,16 +36,9 @@ QString Q(const std::string& texte)
     return QString::fromStdString(texte);
 }
 
-// The characters a cell accepts, after its edit mask.
-QRegularExpression ExpressionMasque(const std::string& masque)
-{
-    if (masque == "L")
-        return QRegularExpression(QStringLiteral("[A-Za-z]?"));
-    if (masque.empty())
-        return QRegularExpression(QStringLiteral(".*"));
-    const int chiffres = static_cast<int>(masque.size()) - 1;
-    return QRegularExpression(QStringLiteral("-|[0-9]{0,%1}").arg(chiffres));
-}
+constexpr int TexteLigneSansNom = 3770;
+constexpr int TexteQuitterLigne = 3771;  // type a surname or empty the row to leave it
+constexpr int TexteQuitterLignes = 3772; // the same for several rows
 
 // The team list takes a player's row dropped from the grid.
 class TListeEquipes : public TListe {
@@ -107,9 +99,8 @@ Tf_Effectifs::Tf_Effectifs(QWidget* parent) : TFootForm(parent)
     contenu->resize(sg_TableauEquipe->size());
     sb_Grille->setWidget(contenu);
     SetGrillePage(sg_TableauEquipe);
-    e_Saisie = new QLineEdit(sg_TableauEquipe);
-    e_Saisie->hide();
-    e_Saisie->installEventFilter(this);
+    e_Saisie = new TEditeurCellule(sg_TableauEquipe);
+    e_Saisie->OnFin = [this](TEditeurCellule::TFin Fin) { FinSaisie(Fin); };
     auto* boite = new QHBoxLayout(this);
     boite->addWidget(l_Equipe);
     boite->addWidget(sb_Grille, 1);
@@ -131,11 +122,20 @@ Tf_Effectifs::Tf_Effectifs(QWidget* parent) : TFootForm(parent)
         TermineSaisie();
         if (!FEffectifs)
             return true;
+        if (ARow != sg_TableauEquipe->GetRow() && RetientLigne(sg_TableauEquipe->GetRow()))
+            return false;
         const int lignes = sg_TableauEquipe->GetRowCount();
-        const bool permis = FEffectifs->SelectionneCellule(ACol, ARow);
+        int ligne = ARow;
+        if (!FEffectifs->SelectionneCellule(ACol, ligne))
+            return false;
         if (sg_TableauEquipe->GetRowCount() != lignes)
             AjusteGrille();
-        return permis && ARow < sg_TableauEquipe->GetRowCount();
+        // The commit filled the grid again: the row the user chose may have moved.
+        if (ligne != ARow) {
+            sg_TableauEquipe->SelectionneCellule(ACol, ligne);
+            return false;
+        }
+        return ARow < sg_TableauEquipe->GetRowCount();
     };
     sg_TableauEquipe->installEventFilter(this);
     sg_TableauEquipe->viewport()->installEventFilter(this);
@@ -187,6 +187,11 @@ void Tf_Effectifs::l_EquipeClick(int Index)
     if (!FEffectifs || Index < 0)
         return;
     TermineSaisie();
+    if (RetientLigne(sg_TableauEquipe->GetRow())) {
+        const QSignalBlocker bloque(l_Equipe);
+        l_Equipe->SetItemIndex(FEffectifs->IndexEquipe());
+        return;
+    }
     if (FEffectifs->ChangeEquipe(Index)) {
         AjusteGrille();
         sg_TableauEquipe->SelectionneCellule(1, 1);
@@ -212,24 +217,75 @@ void Tf_Effectifs::CommenceSaisie(const QString& Texte)
     const int col = sg_TableauEquipe->GetCol(), ligne = sg_TableauEquipe->GetRow();
     if (!FEffectifs || col < 0 || col >= PremiereColonneStat || ligne < 1)
         return;
-    FColSaisie = col;
-    FLigneSaisie = ligne;
-    e_Saisie->setValidator(new QRegularExpressionValidator(ExpressionMasque(MasqueEdition(col)), e_Saisie));
-    e_Saisie->setGeometry(sg_TableauEquipe->RectCellule(col, ligne));
-    e_Saisie->setText(Texte);
-    e_Saisie->show();
-    e_Saisie->setFocus();
+    e_Saisie->Ouvre(col, ligne, Texte, Q(MotifSaisie(col)));
 }
 
 void Tf_Effectifs::TermineSaisie()
 {
-    if (FLigneSaisie < 0)
+    if (!e_Saisie->Ouvert())
         return;
-    const int col = FColSaisie, ligne = FLigneSaisie;
-    FColSaisie = FLigneSaisie = -1;
-    e_Saisie->hide();
-    if (FEffectifs && FEffectifs->SetTexte(col, ligne, e_Saisie->text().toStdString()))
+    const int col = e_Saisie->Col(), ligne = e_Saisie->Row();
+    const std::string texte = e_Saisie->Ferme().toStdString();
+    if (FEffectifs && FEffectifs->SetTexte(col, ligne, texte))
         AjusteGrille();
+}
+
+void Tf_Effectifs::FinSaisie(TEditeurCellule::TFin Fin)
+{
+    if (Fin == TEditeurCellule::TFin::Annule) {
+        e_Saisie->Ferme();
+        return;
+    }
+    int col = e_Saisie->Col(), ligne = e_Saisie->Row();
+    TermineSaisie();
+    if (Fin != TEditeurCellule::TFin::Suivante && Fin != TEditeurCellule::TFin::Precedente)
+        return;
+    // Tab goes on to the next cell the user can type into, row after row.
+    if (Fin == TEditeurCellule::TFin::Suivante && ++col >= PremiereColonneStat) {
+        col = 0;
+        ++ligne;
+    } else if (Fin == TEditeurCellule::TFin::Precedente && --col < 0) {
+        col = PremiereColonneStat - 1;
+        --ligne;
+    }
+    if (ligne >= 1 && ligne < sg_TableauEquipe->GetRowCount())
+        sg_TableauEquipe->ChoisitCellule(col, ligne);
+}
+
+bool Tf_Effectifs::RetientLigne(int Ligne)
+{
+    if (!FEffectifs || !FEffectifs->LigneSansNom(Ligne))
+        return false;
+    MessageUtil(ConclutRefus(TraduitFmt(TexteLigneSansNom, {Ligne}), TexteQuitterLigne, TexteQuitterLignes),
+                BoutonsMessage::Ok);
+    sg_TableauEquipe->SelectionneCellule(2, Ligne);
+    return true;
+}
+
+std::string Tf_Effectifs::SaisieRefusee() const
+{
+    return FEffectifs ? NommeRefus(FEffectifs->Refus()) : std::string();
+}
+
+bool Tf_Effectifs::PeutEtreQuittee()
+{
+    const std::string refus = SaisieRefusee();
+    if (refus.empty())
+        return true;
+    MessageUtil(ConclutRefus(refus, TexteQuitterLigne, TexteQuitterLignes), BoutonsMessage::Ok);
+    MontreRefus();
+    return false;
+}
+
+bool Tf_Effectifs::MontreRefus()
+{
+    const int ligne = FEffectifs ? FEffectifs->LigneRefusee() : -1;
+    if (ligne < 1)
+        return false;
+    sg_TableauEquipe->SelectionneCellule(2, ligne);
+    sg_TableauEquipe->MontreCellule(2, ligne);
+    sg_TableauEquipe->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void Tf_Effectifs::sg_TableauEquipeExit()
@@ -253,6 +309,8 @@ void Tf_Effectifs::OpereLigne(const std::function<bool(int)>& Operation)
     if (!FEffectifs)
         return;
     TermineSaisie();
+    if (RetientLigne(sg_TableauEquipe->GetRow()))
+        return;
     if (Operation(sg_TableauEquipe->GetRow()))
         AjusteGrille();
 }
@@ -282,6 +340,9 @@ void Tf_Effectifs::mi_SaisieRapideClick()
 {
     if (!FEffectifs || !Saison)
         return;
+    TermineSaisie();
+    if (RetientLigne(sg_TableauEquipe->GetRow()))
+        return;
     sg_TableauEquipeExit();
     Tf_SaisieRapide saisie(*Saison, this);
     saisie.SetEquipe(FEffectifs->Equipe() & 0xFFFF);
@@ -303,25 +364,6 @@ void Tf_Effectifs::PrepareMenu(int Ligne)
 
 bool Tf_Effectifs::eventFilter(QObject* objet, QEvent* event)
 {
-    if (objet == e_Saisie) {
-        if (event->type() == QEvent::KeyPress) {
-            const int touche = static_cast<QKeyEvent*>(event)->key();
-            if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-                TermineSaisie();
-                sg_TableauEquipe->setFocus();
-                return true;
-            }
-            if (touche == Qt::Key_Escape) {
-                FColSaisie = FLigneSaisie = -1;
-                e_Saisie->hide();
-                sg_TableauEquipe->setFocus();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            TermineSaisie();
-        }
-        return TFootForm::eventFilter(objet, event);
-    }
     if (objet == sg_TableauEquipe->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto* souris = static_cast<QMouseEvent*>(event);
@@ -329,6 +371,8 @@ bool Tf_Effectifs::eventFilter(QObject* objet, QEvent* event)
             const bool cellule = sg_TableauEquipe->CelluleA(souris->position().toPoint(), c, r);
             FLigneGlisse = -1;
             if (souris->button() == Qt::RightButton && cellule) {
+                // The click leaves a cell editor open elsewhere, as any click does.
+                TermineSaisie();
                 if (r >= 1)
                     sg_TableauEquipe->SelectionneCellule(std::min(c, PremiereColonneStat - 1), r);
                 PrepareMenu(r);
@@ -381,7 +425,10 @@ bool Tf_Effectifs::eventFilter(QObject* objet, QEvent* event)
             }
         } else if (event->type() == QEvent::FocusOut && QApplication::focusWidget() != e_Saisie &&
                    !pm_JoueurOp->isVisible()) {
-            sg_TableauEquipeExit();
+            // Another window for a while takes nothing: the user comes back to his rows.
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(event)->reason();
+            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+                sg_TableauEquipeExit();
         }
     }
     return TFootForm::eventFilter(objet, event);

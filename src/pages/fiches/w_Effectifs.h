@@ -5,6 +5,7 @@
 // by dragging a row onto a team and the quick entry. Also answers the
 // "EffectifEquipe" keyword.
 
+#include "controls/ColorStringGrid.h"
 #include "pagebase/DefType.h"
 #include "presentation/Effectifs.h"
 
@@ -12,7 +13,6 @@
 #include <memory>
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QScrollArea;
 class TListe;
@@ -39,6 +39,9 @@ public:
     // Every typed row to the players.
     void sg_TableauEquipeExit();
     void ValideSaisieEnCours() override;
+    std::string SaisieRefusee() const override;
+    bool PeutEtreQuittee() override;
+    bool MontreRefus() override;
 
     void mi_EditerClick();
     void mi_EffacerClick();
@@ -54,7 +57,7 @@ public:
     TListe* l_Equipe;
     QScrollArea* sb_Grille;
     TColorStringGrid* sg_TableauEquipe;
-    QLineEdit* e_Saisie;
+    TEditeurCellule* e_Saisie;
     QMenu* pm_JoueurOp;
     QAction* mi_Editer;
     QAction* mi_Effacer;
@@ -71,10 +74,13 @@ private:
     // An operation on the current row, the cell editor closed first; the
     // grid is sized again when it answers true.
     void OpereLigne(const std::function<bool(int)>& Operation);
+    // How the user finished the cell editor.
+    void FinSaisie(TEditeurCellule::TFin Fin);
+    // A row without surname that the user is leaving: named, and he stays on
+    // it (true).
+    bool RetientLigne(int Ligne);
 
     std::unique_ptr<Effectifs::TEffectifs> FEffectifs;
-    int FColSaisie = -1;
-    int FLigneSaisie = -1;
     QPoint FDepartGlisse;
     int FLigneGlisse = -1;
 };

@@ -69,8 +69,11 @@ Tf_Buteurs::Tf_Buteurs(QWidget* parent) : Tf_InfoMatchCadre(parent)
     AffichageScore->SetNbCase(6);
     AffichageScore->SetEdition(true);
     AffichageScore->OnChange = [this] {
-        if (!FEnAffichage && Buteurs())
-            Buteurs()->SetAffluence(AffichageScore->Nombre());
+        if (!FEnAffichage && Buteurs() && !Buteurs()->SetAffluence(AffichageScore->Nombre())) {
+            FEnAffichage = true;
+            AffichageScore->SetNombre(Buteurs()->Affluence);
+            FEnAffichage = false;
+        }
     };
     Label1 = LabelJaune(this, "Arbitre");
     cb_Arbitre = new TComboAbrege(this);

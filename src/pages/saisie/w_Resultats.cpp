@@ -50,6 +50,9 @@ constexpr int MargeSerree = 3, EcartSerre = 4, EcartLarge = 15;
 constexpr int LargeurCadreMini = 40;
 // A row's frames and scores rise this far above its line.
 constexpr int HausseLigne = 5;
+// Leaving the page with a score typed on one side only.
+constexpr int TexteCompleterScore = 3812, TexteCompleterScores = 3813;
+constexpr int TexteCompleterScoreJour = 3814, TexteCompleterScoresJour = 3815;
 
 // Where the first row's line lies: half a gap down, and never so high that
 // the row rises out of the panel when many rows leave only small gaps.
@@ -370,6 +373,33 @@ bool Tf_Resultats::SaisieEnCours() const
     const bool dateTapee = bde_DateJour->window()->focusWidget() == bde_DateJour &&
                            bde_DateJour->text() != bde_DateJour->date().toString(bde_DateJour->displayFormat());
     return FJournee && (dateTapee || FJournee->SaisieEnCours());
+}
+
+std::string Tf_Resultats::SaisieRefusee() const
+{
+    return FJournee ? NommeRefus(FJournee->ScoresIncomplets()) : std::string();
+}
+
+bool Tf_Resultats::MontreRefus()
+{
+    for (int i = 0; FJournee && i < NbLignes() && i < FJournee->NbLignes(); ++i)
+        if (FJournee->ScoreIncomplet(i)) {
+            const int vide = FJournee->GetLigne(i)->Score[0].empty() ? 0 : 1;
+            FLignes[i].Score[vide]->setFocus(Qt::OtherFocusReason);
+            FLignes[i].Score[vide]->SelectionneTexte();
+            return true;
+        }
+    return false;
+}
+
+bool Tf_Resultats::PeutEtreQuittee()
+{
+    const std::string refus = SaisieRefusee();
+    if (refus.empty())
+        return true;
+    MessageUtil(ConclutRefus(refus, TexteCompleterScore, TexteCompleterScores), BoutonsMessage::Ok);
+    MontreRefus();
+    return false;
 }
 
 void Tf_Resultats::LacheSaison()
@@ -784,6 +814,16 @@ void Tf_Resultats::TrackBar1Change()
 {
     if (FEnAffichage || !FJournee)
         return;
+    // The day the rows are written into is read back at once: a score typed
+    // on one side only would vanish from the screen unsaid.
+    if (const std::string refus = SaisieRefusee(); !refus.empty()) {
+        FEnAffichage = true;
+        TrackBar1->setValue(FJournee->GetJournee());
+        FEnAffichage = false;
+        MessageUtil(ConclutRefus(refus, TexteCompleterScoreJour, TexteCompleterScoresJour), BoutonsMessage::Ok);
+        MontreRefus();
+        return;
+    }
     FJournee->ChangeJournee(TrackBar1->value());
 }
 

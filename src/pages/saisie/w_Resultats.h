@@ -68,6 +68,11 @@ public:
     void ValideSaisieEnCours() override;
     bool SaisieEnCours() const override;
     void LacheSaison() override;
+    // A score typed on one side only is kept as no score: named by the
+    // commit, and its empty edit takes the focus to be completed.
+    std::string SaisieRefusee() const override;
+    bool MontreRefus() override;
+    bool PeutEtreQuittee() override;
 
     // The day printed, and written as a small HTML page.
     void Imprime() override;

@@ -394,6 +394,11 @@ void Tf_Historique::ValideSaisieEnCours()
         bc_EnregistrerClick();
 }
 
+bool Tf_Historique::SaisieEnCours() const
+{
+    return TFootForm::SaisieEnCours() || (FCurseur != nullptr && FCurseur->EnCours());
+}
+
 bool Tf_Historique::bc_EnregistrerClick()
 {
     if (FArchive == nullptr || FSaisie == nullptr)

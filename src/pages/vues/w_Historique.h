@@ -43,6 +43,8 @@ public:
     void csg_SaisieKeyPress(char32_t Caractere);
     // Leaving the page (or the program) writes what was typed since the last "Enregistrer".
     void ValideSaisieEnCours() override;
+    // A two-digit "*" score begun waits for its second digit.
+    bool SaisieEnCours() const override;
 
     TStat* GetArchive() const { return FArchive; }
     int VueCourante() const;

@@ -94,6 +94,33 @@ TEST_F(ListesPrincipale, LesArbitresEtLeurFiche)
     EXPECT_EQ(typed->CodePays, 65535);
     EXPECT_EQ(page->sg_Tableau->GetRowCount(), 4);
 
+    // Both names typed on the entry row, each cell entered by a click; a
+    // click on the next entry row's surname lands there, where the row commits.
+    TColorStringGrid& grille = *page->sg_Tableau;
+    const auto tape = [&](int col, int ligne, const char* texte) {
+        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(col, ligne).center());
+        EXPECT_EQ(grille.GetCol(), col);
+        EXPECT_EQ(grille.GetRow(), ligne);
+        QTest::keyClick(&grille, texte[0]); // opens the cell editor
+        QTest::keyClicks(page->e_Saisie, texte + 1);
+        QTest::keyClick(page->e_Saisie, Qt::Key_Return);
+    };
+    tape(0, 3, "Abel");
+    tape(1, 3, "Alain");
+    tape(0, 4, "Bob");
+    ASSERT_NE(Fenetre->GetSaison()->Arbitres().ChercheNom("ABEL", "Alain"), nullptr);
+    EXPECT_EQ(grille.GetTexte(0, 4), "Bob");
+
+    // A first name alone is named when the user leaves its row, and at Save.
+    Messages.Messages.clear();
+    tape(1, 5, "Jean");
+    QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(0, 1).center());
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte.find("Ligne 5"), 0u) << Messages.Messages[0].Texte;
+    EXPECT_EQ(grille.GetRow(), 5);
+    EXPECT_EQ(page->SaisieRefusee(), TraduitFmt(3770, {5}));
+    grille.SetTexte(1, 5, "");
+
     testsupport::TempDir dossier;
     const std::string pdf = (dossier / "arbitres.pdf").string();
     {

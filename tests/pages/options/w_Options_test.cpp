@@ -119,8 +119,8 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
     EXPECT_EQ(CompteurModification, 0);
 }
 
-// Enter ends a new group's name, not the form; a team goes into one group
-// only; fewer days name the fixtures they would delete.
+// Enter ends a new group's name, not the form; a team goes into a group
+// once; fewer days name the fixtures they would delete.
 TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
 {
     DemarreSurArchive();

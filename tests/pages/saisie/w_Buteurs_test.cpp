@@ -1182,6 +1182,7 @@ TEST_F(FeuillesCoupe, EveryEditOfASheetShowsAChangeSurvivesARestoreAndIsSaved)
         const std::unique_ptr<TSaison> lue = Relue();
         ASSERT_NE(lue, nullptr);
         e.Verifie(*lue);
+        EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
     }
 }
 

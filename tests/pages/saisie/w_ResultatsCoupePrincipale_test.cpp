@@ -4,11 +4,13 @@
 
 #include "pages/saisie/w_Resultats.h"
 
+#include "controls/Afficheur.h"
 #include "controls/EditionFond.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
+#include "pages/saisie/w_Buteurs.h"
 #include "pages/saisie/w_Penaltys.h"
 #include "platform/Imprimante.h"
 #include "support/SaisonExemple.h"
@@ -24,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +242,8 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
             finale->SetScore(0, 2 | 0x8000);
             finale->SetScore(1, 1);
             finale->SetAffluence(Affluence);
+            Coupe().GetButeursJournee(2)->Ajoute(std::make_unique<TDonneesEvt>(6, Lens, 20));
+            Coupe().JourneeJouee = 2;
             CompteurModification = 1; // as the file holding the played final would be
         }
         if (r.FinaleJouee || r.Route == Commande::Fermer || r.Route == Commande::Quitter)
@@ -290,6 +296,7 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
         if (Fenetre->GetSaison() != nullptr) {
             EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()))
                 << "the season is what was written";
+            EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
         }
         if (r.Route == Commande::Fermer && r.Reponse == Non) {
             EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == archive);
@@ -311,6 +318,55 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
         CompteurModification = 1;
         Fenetre->ExecuteCommande(Commande::Enregistrer);
         EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == premiere) << "the file read back is written the same";
+    }
+}
+
+// Saved, the season is its file: Lens dropped on the list takes Paris's goal, a final cleared and paired
+// again holds no shoot-out, a score erased on one side marks no side and is named, and the unplayed
+// final's sheet takes no attendance nor card.
+TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAMatchWithoutScoreHoldsNone)
+{
+    const std::string archive = testsupport::ReadWholeFile(Fichier);
+    const std::pair<const char*, std::function<void(Tf_Resultats&)>> cas[] = {
+        {"", [](Tf_Resultats& p) { p.l_EquipeDragDrop(p.Ligne(0).Cadre[1]); }},
+        {"",
+         [this](Tf_Resultats& p) {
+             Coupe().SetScoreMatch(2, 0, 0, 1 | 0x8000), Coupe().SetScoreMatch(2, 0, 1, 1);
+             Coupe().AjoutePenaltys(2, Lens, Brest, 4, 2);
+             p.TrackBar1->setValue(2);
+             Messages.Repond(ReponseMessage::Oui);
+             p.BoutonCopie1->Click();
+             p.TrackBar1->setValue(1);
+             Saisit(p, 1, "3", "0");
+             p.TrackBar1->setValue(2);
+             EXPECT_TRUE(p.Ligne(0).Info->text().isEmpty());
+         }},
+        {"Paris - Lens : un seul score est saisi (1) ; le match reste sans score.\nCette valeur n'est pas",
+         [](Tf_Resultats& p) {
+             Tape(p.Ligne(0).Score[0], "");
+             p.ScoreExit(0, 0);
+             EXPECT_TRUE(p.Ligne(0).Info->text().isEmpty() && p.Journee()->GetLigne(0)->Qualifie == 2);
+             p.TrackBar1->setValue(2);
+             EXPECT_EQ(p.Journee()->GetJournee(), 1) << "the day waits for the score";
+         }},
+        {"Ce match n'a pas encore de score : saisissez-le d'abord",
+         [this](Tf_Resultats&) {
+             auto* feuille = PageDe<Tf_Buteurs>(Commande::Buteurs, (2 << 8) + 1);
+             QTest::keyClicks(feuille->AffichageScore, "12");
+             feuille->l_EquipeDomicile->SetItemIndex(0);
+             feuille->LB1DblClick(1);
+             EXPECT_TRUE(feuille->AffichageScore->Nombre() == "0" && feuille->Carton(3, 0)->Text().empty());
+         }},
+    };
+    for (const auto& [message, fait] : cas) {
+        SCOPED_TRACE(message);
+        testsupport::WriteWholeFile(Fichier, archive);
+        Messages.Messages.clear();
+        fait(*OuvreCoupe());
+        Fenetre->ExecuteCommande(Commande::Enregistrer);
+        EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
+        EXPECT_TRUE(
+            std::ranges::any_of(Messages.Messages, [&](const auto& m) { return m.Texte.starts_with(message); }));
     }
 }
 

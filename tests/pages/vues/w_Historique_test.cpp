@@ -186,7 +186,14 @@ TEST_F(HistoriquePage, CeQuiEstTapeEstEcritEnQuittantLaPage)
     ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueSaisie, -1));
     Tf_Historique* page = Page();
     ASSERT_NE(page, nullptr);
-    Tape123(*page);
+    // The auto-save tick in the middle of a two-digit score writes nothing.
+    const std::pair<int, int> ecrit = ScoreEcrit();
+    for (char32_t c : {U'*', U'1'})
+        page->csg_SaisieKeyPress(c);
+    f.OnAutoSave();
+    EXPECT_EQ(ScoreEcrit(), ecrit);
+    for (char32_t c : {U'2', U'3'})
+        page->csg_SaisieKeyPress(c);
 
     // Another page: the typed score reaches the archive file without "Enregistrer".
     ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
