@@ -26,9 +26,6 @@
 
 namespace {
 
-// Pages whose grid's cell editor does not yet hold its entry through a tick.
-const std::set<int> CellulesEnAttente{Commande::Effectifs, Commande::Arbitres};
-
 // What the user sees of the box he types in: text, caret and selection.
 std::tuple<std::string, int, std::string> Etat(QWidget& w)
 {
@@ -86,7 +83,7 @@ TEST_F(SaisiesToutesPages, UneSaisieEnCoursResteALUtilisateurJusquALaTabulation)
         for (int rang = 1; rang <= static_cast<int>(Fenetre->GetTitresChampionnats().size()); ++rang) {
             Fenetre->SelectionneChampionnat(rang, nullptr, true, true);
             for (int code = CodeMenu::PremiereCommande; code <= 218; ++code) {
-                if (horsParcours.count(code) != 0 || CellulesEnAttente.count(code) != 0)
+                if (horsParcours.count(code) != 0)
                     continue;
                 // A value a box refused keeps the user on its page: given up.
                 if (const TFootForm* p = Fenetre->GetPageCourante(); p && !p->SaisieRefusee().empty()) {
@@ -140,7 +137,7 @@ TEST_F(SaisiesToutesPages, UneSaisieEnCoursResteALUtilisateurJusquALaTabulation)
             }
         }
     }
-    for (const char* genre : {"TEditRond", "TAffichage", "QLineEdit", "QSpinBox", "QDateEdit"})
+    for (const char* genre : {"TEditRond", "TAffichage", "TColorStringGrid", "QLineEdit", "QSpinBox", "QDateEdit"})
         EXPECT_EQ(genres.count(genre), 1u) << genre;
 }
 
