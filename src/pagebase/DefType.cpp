@@ -35,7 +35,12 @@ constexpr int TexteQuitterSansValeur = 3521;
 constexpr int TexteQuitterSansValeurs = 3624;
 } // namespace
 
-TFootForm::TFootForm(QWidget* parent) : QWidget(parent) {}
+TFootForm::TFootForm(QWidget* parent) : QWidget(parent)
+{
+    // A click on the page's background takes the focus as a click on a box
+    // would: the box typed into is left, and what it holds taken.
+    setFocusPolicy(Qt::ClickFocus);
+}
 
 TFootForm::~TFootForm() = default;
 
