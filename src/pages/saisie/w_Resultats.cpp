@@ -810,26 +810,36 @@ void Tf_Resultats::Affiche()
 
 // ---------------------------------------------------------------- handlers
 
-void Tf_Resultats::TrackBar1Change()
+bool Tf_Resultats::RefuseChangementJour()
 {
-    if (FEnAffichage || !FJournee)
-        return;
     // The day the rows are written into is read back at once: a score typed
     // on one side only would vanish from the screen unsaid.
-    if (const std::string refus = SaisieRefusee(); !refus.empty()) {
-        FEnAffichage = true;
-        TrackBar1->setValue(FJournee->GetJournee());
-        FEnAffichage = false;
-        MessageUtil(ConclutRefus(refus, TexteCompleterScoreJour, TexteCompleterScoresJour), BoutonsMessage::Ok);
-        MontreRefus();
+    const std::string refus = SaisieRefusee();
+    if (refus.empty())
+        return false;
+    FEnAffichage = true;
+    TrackBar1->setValue(FJournee->GetJournee());
+    if (JourDateMatch(FJournee->GetDatePicker()) != 0)
+        bde_DateJour->setDate(VersQDate(FJournee->GetDatePicker()));
+    FEnAffichage = false;
+    MessageUtil(ConclutRefus(refus, TexteCompleterScoreJour, TexteCompleterScoresJour), BoutonsMessage::Ok);
+    MontreRefus();
+    return true;
+}
+
+void Tf_Resultats::TrackBar1Change()
+{
+    if (FEnAffichage || !FJournee || RefuseChangementJour())
         return;
-    }
     FJournee->ChangeJournee(TrackBar1->value());
 }
 
 void Tf_Resultats::bde_DateJourChange()
 {
     if (FEnAffichage || !FJournee)
+        return;
+    // In by-date mode the picker changes the day.
+    if (FJournee->ParDate() && RefuseChangementJour())
         return;
     FJournee->ChangeDateJour(VersDateMatch(bde_DateJour->date()));
 }
