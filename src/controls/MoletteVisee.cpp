@@ -2,10 +2,16 @@
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -17,11 +23,62 @@ bool MoletteChangeValeur(const QWidget& W)
            (qobject_cast<const QAbstractSlider*>(&W) != nullptr && qobject_cast<const QScrollBar*>(&W) == nullptr);
 }
 
-// The box holds the keyboard focus of its window, itself or through its edit.
-bool Entree(const QWidget& Boite)
+// Whether the Tab key is being handled: the focus it moves is the user's.
+// A hidden box hands the focus on with the same reason as Tab does.
+class TToucheTab : public QObject {
+public:
+    static bool EnCours() { return Instance().FEnCours; }
+
+    bool eventFilter(QObject* Objet, QEvent* Event) override
+    {
+        const QEvent::Type Type = Event->type();
+        if (Type == QEvent::KeyPress) {
+            const int Touche = static_cast<QKeyEvent*>(Event)->key();
+            FEnCours = Touche == Qt::Key_Tab || Touche == Qt::Key_Backtab;
+            // Over once the key has been handled: the next round of the loop.
+            if (FEnCours)
+                QMetaObject::invokeMethod(
+                    this, [this] { FEnCours = false; }, Qt::QueuedConnection);
+        } else if (Type == QEvent::KeyRelease || Type == QEvent::MouseButtonPress) {
+            FEnCours = false;
+        }
+        return QObject::eventFilter(Objet, Event);
+    }
+
+private:
+    static TToucheTab& Instance()
+    {
+        static TToucheTab* Filtre = [] {
+            auto* f = new TToucheTab;
+            f->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(f);
+            return f;
+        }();
+        return *Filtre;
+    }
+
+    bool FEnCours = false;
+};
+
+// Whether the focus coming in this way is the user entering the box: his
+// click, Tab, Shift+Tab or a shortcut; not a focus handed over by a tab
+// switch, a box hidden or the program. Empty: the window or a menu giving
+// it back, the box is as entered or not as it was.
+std::optional<bool> EntreeUtilisateur(const QFocusEvent& Event)
 {
-    const QWidget* Focus = Boite.window()->focusWidget();
-    return Focus != nullptr && (Focus == &Boite || Boite.isAncestorOf(Focus));
+    switch (Event.reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        return TToucheTab::EnCours();
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        return std::nullopt;
+    default:
+        return false;
+    }
 }
 
 // A box that a wheel turn would give the focus to would then take that turn.
@@ -33,7 +90,7 @@ void SansFocusALaMolette(QWidget& W)
 
 class TMoletteVisee : public QObject {
 public:
-    explicit TMoletteVisee(QObject* Parent) : QObject(Parent) {}
+    explicit TMoletteVisee(QObject* Parent) : QObject(Parent) { TToucheTab::EnCours(); }
 
     void Surveille(QWidget& W)
     {
@@ -58,6 +115,13 @@ public:
         case QEvent::Polish:
             SansFocusALaMolette(*W);
             break;
+        case QEvent::FocusIn:
+            // The list a combo box pops up is the box's own, still entered.
+            if (W->window()->windowType() == Qt::Popup)
+                break;
+            if (const std::optional<bool> Utilisateur = EntreeUtilisateur(*static_cast<QFocusEvent*>(Event)))
+                FEntree = *Utilisateur ? W : nullptr;
+            break;
         case QEvent::Wheel:
             // Ignored, the turn goes on to the parents, up to the scrolling area.
             if (MoletteChangeValeur(*W) && !Entree(*W)) {
@@ -70,6 +134,18 @@ public:
         }
         return QObject::eventFilter(Objet, Event);
     }
+
+private:
+    // The box holds the keyboard focus of its window, itself or through its
+    // edit, and the user entered it.
+    bool Entree(const QWidget& Boite) const
+    {
+        const QWidget* Focus = Boite.window()->focusWidget();
+        const auto Dans = [&Boite](const QWidget* W) { return W != nullptr && (W == &Boite || Boite.isAncestorOf(W)); };
+        return Dans(Focus) && Dans(FEntree.data());
+    }
+
+    QPointer<QWidget> FEntree; // the box the user last entered
 };
 
 } // namespace

@@ -3,7 +3,8 @@
 // In a page that scrolls, the wheel turned over a box the user has not
 // entered scrolls the page and leaves the box as it was: a user scrolling
 // down a page never meant to change the choices the cursor passes over. A box
-// the user clicked into or tabbed to takes the wheel as usual.
+// the user clicked into or tabbed to takes the wheel as usual; one the focus
+// reached otherwise (a tab switched, a box hidden, the program) does not.
 
 class QWidget;
 

@@ -35,7 +35,12 @@ constexpr int TexteQuitterSansValeur = 3521;
 constexpr int TexteQuitterSansValeurs = 3624;
 } // namespace
 
-TFootForm::TFootForm(QWidget* parent) : QWidget(parent) {}
+TFootForm::TFootForm(QWidget* parent) : QWidget(parent)
+{
+    // A click on the page's background takes the focus as a click on a box
+    // would: the box typed into is left, and what it holds taken.
+    setFocusPolicy(Qt::ClickFocus);
+}
 
 TFootForm::~TFootForm() = default;
 
@@ -63,6 +68,16 @@ bool TFootForm::PeutEtreAbandonnee()
     if (MessageUtil(ConclutRefus(refus, TexteQuitterSansValeur, TexteQuitterSansValeurs),
                     BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui)
         return true;
+    MontreRefus();
+    return false;
+}
+
+bool TFootForm::QuitteSansRefus(int TexteUn, int TextePlusieurs)
+{
+    const std::string refus = SaisieRefusee();
+    if (refus.empty())
+        return true;
+    MessageUtil(ConclutRefus(refus, TexteUn, TextePlusieurs), BoutonsMessage::Ok);
     MontreRefus();
     return false;
 }

@@ -112,8 +112,11 @@ TEST_P(StatEquipeReelle, LeRapportDesButeursLeChoixDEquipeEtChaqueOngletDeLAngle
     testsupport::TourneMolette(*page->cb_Stade);
     EXPECT_EQ(page->cb_Stade->currentIndex(), 0);
     EXPECT_LT(page->ClubContenu->y(), 0) << "the tab scrolls";
-    // Entered, it takes the wheel; turned back, there is nothing to write.
-    page->cb_Stade->setFocus();
+    // Entered by a click, its list closed, it takes the wheel; turned back, there is nothing to write.
+    Clique(*page->cb_Stade);
+    ASSERT_TRUE(Attend([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(Attend([] { return QApplication::activePopupWidget() == nullptr; }));
     testsupport::TourneMolette(*page->cb_Stade);
     EXPECT_EQ(page->cb_Stade->currentIndex(), 1);
     testsupport::TourneMolette(*page->cb_Stade, 120);

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int TexteAnneeRefusee = 3765;
+
 QString Q(const std::string& texte)
 {
     return QString::fromStdString(texte);
@@ -178,7 +180,7 @@ void Tf_FicheEntraineur::b_ValiderClick()
     }
     uint8_t age = 0;
     if (!AgeSaisi(e_Age->text().toStdString(), age)) {
-        MessageUtil(Traduit(1029), BoutonsMessage::Ok);
+        MessageUtil(Traduit(TexteAnneeRefusee), BoutonsMessage::Ok);
         return;
     }
     std::unique_ptr<TPersonnel> nouveau;

@@ -24,12 +24,14 @@
 #include <QActionGroup>
 #include <QDateEdit>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOption>
@@ -68,6 +70,34 @@ TDateMatch VersDateMatch(const QDate& d)
 {
     return EncodeDateMatch(d.day(), d.month(), d.year());
 }
+
+// A date box reads what it holds whenever the focus leaves it. The focus
+// going and coming back with the window (another window, a menu or a form
+// over it) is not the user leaving the box: what he typed stays his, unread,
+// with its caret and its selection, until he leaves the box himself.
+class TDateGardee : public QObject {
+public:
+    static void Sur(QWidget& boite) { boite.installEventFilter(new TDateGardee(&boite)); }
+
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason raison = static_cast<QFocusEvent*>(event)->reason();
+        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+            return false;
+        // A line edit keeps its text then, but says its editing finished.
+        if (qobject_cast<QLineEdit*>(objet) != nullptr) {
+            const QSignalBlocker silence(objet);
+            objet->event(event);
+        }
+        // A date picker would read its text, or write its date over it.
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+};
 
 QLabel* LabelJaune(QWidget* parent, const QString& texte)
 {
@@ -167,6 +197,7 @@ Tf_Resultats::Tf_Resultats(QWidget* parent) : TFootForm(parent)
     bde_DateJour->setCalendarPopup(true);
     connect(bde_DateJour, &QDateEdit::dateChanged, this, [this] { bde_DateJourChange(); });
     connect(bde_DateJour, &QDateEdit::editingFinished, this, [this] { e_DateJourExit(); });
+    TDateGardee::Sur(*bde_DateJour);
     // The day's date is written to every match of the day, and another day
     // decides a cup score under way: a wheel turned past them must not
     // change them.
@@ -337,8 +368,9 @@ void Tf_Resultats::ValideSaisieEnCours()
 
 bool Tf_Resultats::SaisieEnCours() const
 {
-    // A day typed in the picker is not its date until it is read.
-    const bool dateTapee = bde_DateJour->hasFocus() &&
+    // A day typed in the picker is not its date until it is read, the window
+    // away or not.
+    const bool dateTapee = bde_DateJour->window()->focusWidget() == bde_DateJour &&
                            bde_DateJour->text() != bde_DateJour->date().toString(bde_DateJour->displayFormat());
     return FJournee && (dateTapee || FJournee->SaisieEnCours());
 }
@@ -362,12 +394,7 @@ bool Tf_Resultats::MontreRefus()
 
 bool Tf_Resultats::PeutEtreQuittee()
 {
-    const std::string refus = SaisieRefusee();
-    if (refus.empty())
-        return true;
-    MessageUtil(ConclutRefus(refus, TexteCompleterScore, TexteCompleterScores), BoutonsMessage::Ok);
-    MontreRefus();
-    return false;
+    return QuitteSansRefus(TexteCompleterScore, TexteCompleterScores);
 }
 
 void Tf_Resultats::LacheSaison()
@@ -439,6 +466,7 @@ void Tf_Resultats::AjouteControlesLigne(int i)
                 FJournee->SetDate(i, FLignes[i].Date->displayText().toStdString());
         });
         connect(l.Date, &QLineEdit::editingFinished, this, [this, i] { DateMatchExit(i); });
+        TDateGardee::Sur(*l.Date);
     }
     for (int c = 0; c < 2; ++c) {
         auto* cadre = new TCadreResultat(contenu);
@@ -777,26 +805,36 @@ void Tf_Resultats::Affiche()
 
 // ---------------------------------------------------------------- handlers
 
-void Tf_Resultats::TrackBar1Change()
+bool Tf_Resultats::RefuseChangementJour()
 {
-    if (FEnAffichage || !FJournee)
-        return;
     // The day the rows are written into is read back at once: a score typed
     // on one side only would vanish from the screen unsaid.
-    if (const std::string refus = SaisieRefusee(); !refus.empty()) {
-        FEnAffichage = true;
-        TrackBar1->setValue(FJournee->GetJournee());
-        FEnAffichage = false;
-        MessageUtil(ConclutRefus(refus, TexteCompleterScoreJour, TexteCompleterScoresJour), BoutonsMessage::Ok);
-        MontreRefus();
+    const std::string refus = SaisieRefusee();
+    if (refus.empty())
+        return false;
+    FEnAffichage = true;
+    TrackBar1->setValue(FJournee->GetJournee());
+    if (JourDateMatch(FJournee->GetDatePicker()) != 0)
+        bde_DateJour->setDate(VersQDate(FJournee->GetDatePicker()));
+    FEnAffichage = false;
+    MessageUtil(ConclutRefus(refus, TexteCompleterScoreJour, TexteCompleterScoresJour), BoutonsMessage::Ok);
+    MontreRefus();
+    return true;
+}
+
+void Tf_Resultats::TrackBar1Change()
+{
+    if (FEnAffichage || !FJournee || RefuseChangementJour())
         return;
-    }
     FJournee->ChangeJournee(TrackBar1->value());
 }
 
 void Tf_Resultats::bde_DateJourChange()
 {
     if (FEnAffichage || !FJournee)
+        return;
+    // In by-date mode the picker changes the day.
+    if (FJournee->ParDate() && RefuseChangementJour())
         return;
     FJournee->ChangeDateJour(VersDateMatch(bde_DateJour->date()));
 }

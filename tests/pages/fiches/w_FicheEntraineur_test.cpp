@@ -84,7 +84,7 @@ TEST_F(FicheEntraineurTest, TheYearOfBirthIsKeptFrom1900)
     EXPECT_FALSE(ValideAge("700"));
     EXPECT_EQ(Dupont->Age, 101);
     ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_EQ(Messages.Messages[0].Texte, Traduit(1029));
+    EXPECT_EQ(Messages.Messages[0].Texte, Traduit(3765));
 }
 
 TEST_F(FicheEntraineurTest, TheYearOfBirthAcceptsDigitsAndTheUnknownKey)

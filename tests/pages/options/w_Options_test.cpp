@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -70,6 +71,24 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
         testsupport::RendPng(f, "w_Options_criteres");
         testsupport::TourneMolette(*f.Edit1);
         EXPECT_EQ(f.Edit1->value(), 3) << "a wheel over a box not entered";
+        // The box a clicked tab hands the focus to was not entered.
+        ASSERT_TRUE(testsupport::MontreActive(f));
+        QTabBar& onglets = *f.PageControl->tabBar();
+        const auto clique = [&](QWidget* w, int onglet = 0) {
+            QTest::mouseClick(w ? w : &onglets, Qt::LeftButton, {}, w ? QPoint() : onglets.tabRect(onglet).center());
+        };
+        for (const int onglet : {1, 3}) {
+            clique(nullptr);
+            clique(f.Edit1);
+            clique(nullptr, onglet);
+            auto* liste = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            auto* nombre = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+            ASSERT_TRUE(liste || nombre) << onglet;
+            const int avant = liste ? liste->currentIndex() : nombre->value();
+            testsupport::TourneMolette(*QApplication::focusWidget());
+            EXPECT_EQ(liste ? liste->currentIndex() : nombre->value(), avant) << onglet;
+        }
+        f.PageControl->setCurrentIndex(0);
         f.Edit1->setValue(2);
         f.b_Valider->Click();
     });

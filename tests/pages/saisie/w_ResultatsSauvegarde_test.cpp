@@ -195,3 +195,21 @@ TEST_F(SauvegardeJourneeDatee, ClearingADayNamesItsCommentsAndShowsTheDatesTheFi
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(DatesMontrees(*page), montrees);
 }
+
+// A click on the page's background leaves the date's box as a click on
+// another box would: the next tick saves the date.
+TEST_F(SauvegardeJourneeDatee, AClickOnTheBackgroundLeavesTheDateForTheTickToSave)
+{
+    DemarreSurArchive();
+    ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
+    auto* page = PageDe<Tf_Resultats>(13);
+    ASSERT_NE(page, nullptr);
+    QLineEdit* date = page->Ligne(0).Date;
+    QTest::mouseClick(date, Qt::LeftButton);
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, "11");
+    QTest::mouseClick(page->FondMatch, Qt::LeftButton, {}, QPoint(2, 2));
+    Fenetre->OnAutoSave();
+    EXPECT_EQ(Champ().GetDateMatch(1, 1), EncodeDateMatch(11, 9, 2024));
+    EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()));
+}

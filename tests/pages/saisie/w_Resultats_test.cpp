@@ -100,6 +100,32 @@ TEST_F(PageResultats, TypedScoresReachTheDayOnCommit)
     EXPECT_EQ(c->JourneeJouee, 2);
 }
 
+// By date, the picker chooses the day: a score typed on one side only holds
+// it, named, as the track bar does.
+TEST_F(PageResultats, AOneSidedScoreHoldsTheDayThePickerChooses)
+{
+    auto saison = SaisonQuatre();
+    TDonneesChampionnat* c = saison->GetChampionnat(1);
+    c->SetOption(11, 8);
+    DateJours(*c);
+    c->AjouteMatch(1, 0, 1, -1, X, X);
+    c->AjouteMatch(2, 1, 2, -1, X, X);
+    testsupport::TFaussePrincipale principale(std::move(saison));
+    testsupport::TMessagesScriptes messages;
+    Tf_Resultats* page = Ouvre(principale);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Journee()->ParDate());
+    QTest::keyClicks(page->Ligne(0).Score[0], "2");
+    page->bde_DateJour->setDate(QDate(2024, 2, 2));
+    EXPECT_EQ(messages.Messages.size(), 1u);
+    EXPECT_EQ(page->bde_DateJour->date(), QDate(2024, 2, 1));
+    EXPECT_EQ(page->Ligne(0).Score[0]->Text(), "2");
+    QTest::keyClicks(page->Ligne(0).Score[1], "0");
+    page->bde_DateJour->setDate(QDate(2024, 2, 2));
+    EXPECT_EQ(c->GetValeurMatch(1, 2), 2);
+    EXPECT_EQ(page->Ligne(0).Cadre[0]->Text(), "Brest");
+}
+
 TEST_F(PageResultats, PlacingTeamsByTheListAndTheFrames)
 {
     auto saison = SaisonQuatre();
