@@ -72,6 +72,16 @@ bool TFootForm::PeutEtreAbandonnee()
     return false;
 }
 
+bool TFootForm::QuitteSansRefus(int TexteUn, int TextePlusieurs)
+{
+    const std::string refus = SaisieRefusee();
+    if (refus.empty())
+        return true;
+    MessageUtil(ConclutRefus(refus, TexteUn, TextePlusieurs), BoutonsMessage::Ok);
+    MontreRefus();
+    return false;
+}
+
 bool TFootForm::SaisieEnCours() const
 {
     for (const TEdition2* b : findChildren<TEdition2*>())

@@ -159,6 +159,9 @@ public:
     // the focus and its text selected, so that the keys typed next replace it.
     // False when no box holds one.
     virtual bool MontreRefus() { return false; }
+    // A page that cannot be left with a refused value: names it with the
+    // closing text TexteUn or TextePlusieurs, shows it, and answers false.
+    bool QuitteSansRefus(int TexteUn, int TextePlusieurs);
 
     // Fires OnModification; pages call it after every change to the season.
     void Modifie();

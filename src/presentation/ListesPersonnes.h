@@ -85,6 +85,12 @@ TResultatSaisie ValideLignes(TSaison& Saison, int Pays, TModeleGrille& Grille);
 // again at the commit.)
 bool LigneSansNom(const TModeleGrille& Grille, int Ligne);
 std::vector<std::string> Refus(const TModeleGrille& Grille);
+// The message of typed row Ligne without surname, which the user is leaving
+// (the squads grid's rows too): it is not kept until he types a surname or
+// empties it.
+std::string MessageLigneSansNom(int Ligne);
+// The texts that close a refusal of one such row, and of several.
+constexpr int TexteQuitterLigne = 3771, TexteQuitterLignes = 3772;
 
 // The grid of the country named (all countries for a name that is no
 // country) without its entry row, as an HTML table in those colours (title

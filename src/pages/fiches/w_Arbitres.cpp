@@ -16,9 +16,6 @@ using namespace ListesPersonnes;
 
 namespace {
 constexpr int TexteArbitreNomme = 2580; // a referee still named in matches cannot go
-constexpr int TexteLigneSansNom = 3770;
-constexpr int TexteQuitterLigne = 3771;  // type a surname or empty the row to leave it
-constexpr int TexteQuitterLignes = 3772; // the same for several rows
 } // namespace
 
 Tf_Arbitres::Tf_Arbitres(QWidget* parent) : TPageListe(TGenre::Arbitres, 445, parent)
@@ -123,8 +120,7 @@ bool Tf_Arbitres::RetientLigne(int Ligne)
 {
     if (!LigneSansNom(*sg_Tableau, Ligne))
         return false;
-    MessageUtil(ConclutRefus(TraduitFmt(TexteLigneSansNom, {Ligne}), TexteQuitterLigne, TexteQuitterLignes),
-                BoutonsMessage::Ok);
+    MessageUtil(MessageLigneSansNom(Ligne), BoutonsMessage::Ok);
     sg_Tableau->SelectionneCellule(0, Ligne);
     return true;
 }
@@ -136,12 +132,7 @@ std::string Tf_Arbitres::SaisieRefusee() const
 
 bool Tf_Arbitres::PeutEtreQuittee()
 {
-    const std::string refus = SaisieRefusee();
-    if (refus.empty())
-        return true;
-    MessageUtil(ConclutRefus(refus, TexteQuitterLigne, TexteQuitterLignes), BoutonsMessage::Ok);
-    MontreRefus();
-    return false;
+    return QuitteSansRefus(TexteQuitterLigne, TexteQuitterLignes);
 }
 
 bool Tf_Arbitres::MontreRefus()

@@ -9,6 +9,7 @@
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
 #include "pages/fiches/w_SaisieRapide.h"
+#include "presentation/ListesPersonnes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,10 +36,6 @@ QString Q(const std::string& texte)
 {
     return QString::fromStdString(texte);
 }
-
-constexpr int TexteLigneSansNom = 3770;
-constexpr int TexteQuitterLigne = 3771;  // type a surname or empty the row to leave it
-constexpr int TexteQuitterLignes = 3772; // the same for several rows
 
 // The team list takes a player's row dropped from the grid.
 class TListeEquipes : public TListe {
@@ -256,8 +253,7 @@ bool Tf_Effectifs::RetientLigne(int Ligne)
 {
     if (!FEffectifs || !FEffectifs->LigneSansNom(Ligne))
         return false;
-    MessageUtil(ConclutRefus(TraduitFmt(TexteLigneSansNom, {Ligne}), TexteQuitterLigne, TexteQuitterLignes),
-                BoutonsMessage::Ok);
+    MessageUtil(ListesPersonnes::MessageLigneSansNom(Ligne), BoutonsMessage::Ok);
     sg_TableauEquipe->SelectionneCellule(2, Ligne);
     return true;
 }
@@ -269,12 +265,7 @@ std::string Tf_Effectifs::SaisieRefusee() const
 
 bool Tf_Effectifs::PeutEtreQuittee()
 {
-    const std::string refus = SaisieRefusee();
-    if (refus.empty())
-        return true;
-    MessageUtil(ConclutRefus(refus, TexteQuitterLigne, TexteQuitterLignes), BoutonsMessage::Ok);
-    MontreRefus();
-    return false;
+    return QuitteSansRefus(ListesPersonnes::TexteQuitterLigne, ListesPersonnes::TexteQuitterLignes);
 }
 
 bool Tf_Effectifs::MontreRefus()

@@ -394,12 +394,7 @@ bool Tf_Resultats::MontreRefus()
 
 bool Tf_Resultats::PeutEtreQuittee()
 {
-    const std::string refus = SaisieRefusee();
-    if (refus.empty())
-        return true;
-    MessageUtil(ConclutRefus(refus, TexteCompleterScore, TexteCompleterScores), BoutonsMessage::Ok);
-    MontreRefus();
-    return false;
+    return QuitteSansRefus(TexteCompleterScore, TexteCompleterScores);
 }
 
 void Tf_Resultats::LacheSaison()
