@@ -307,17 +307,16 @@ TEST(ColorStringGrid, TheCellEditorIsFinishedByTheUsersKeysAlone)
         Fins.push_back(Fin);
         Editeur.Ferme();
     };
-    for (auto [Touche, Attendue] : {std::pair(Qt::Key_Tab, TEditeurCellule::TFin::Suivante),
-                                    std::pair(Qt::Key_Backtab, TEditeurCellule::TFin::Precedente),
-                                    std::pair(Qt::Key_Return, TEditeurCellule::TFin::Valide),
-                                    std::pair(Qt::Key_Escape, TEditeurCellule::TFin::Annule)}) {
+    using F = TEditeurCellule::TFin;
+    for (auto [Touche, Attendue] : {std::pair(Qt::Key_Tab, F::Suivante), std::pair(Qt::Key_Backtab, F::Precedente),
+                                    std::pair(Qt::Key_Return, F::Valide), std::pair(Qt::Key_Escape, F::Annule)}) {
         ASSERT_TRUE(Editeur.Ouvre(1, 1, "1", "-|[0-9]{0,2}"));
         QTest::keyClicks(&Editeur, "2x3");
         EXPECT_EQ(Editeur.text(), "12") << "what the cell cannot store is not typed";
         EXPECT_TRUE(Editeur.SaisieEnCours());
         QTest::keyClick(&Editeur, Touche);
-        ASSERT_FALSE(Fins.empty());
-        EXPECT_EQ(Fins.back(), Attendue);
+        EXPECT_EQ(Fins, std::vector{Attendue});
         EXPECT_FALSE(Editeur.Ouvert());
+        Fins.clear();
     }
 }

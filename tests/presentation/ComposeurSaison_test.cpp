@@ -668,8 +668,7 @@ TEST_F(Composeur, UnFichierEndommageEstNommeEtLesAutresSontImportes)
     EXPECT_GE(s->ChercheEquipe("B0"), 0);
 }
 
-// A cup from a division file of a league's shape (no rounds recorded): once
-// imported, its semi-finals' winners meet in the final.
+// A cup from a file without rounds recorded: its semi-finals' winners meet in the final.
 TEST_F(Composeur, UneCoupeSansToursDansSonFichierMeneSesVainqueursEnFinale)
 {
     auto coupe = testsupport::CreeLigueQuatreEquipes();

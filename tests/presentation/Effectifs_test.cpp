@@ -300,6 +300,7 @@ TEST_F(EffectifsTest, ArrivalYearsAndSurnames)
 
     // Renamed as a teammate, a player is merged into him only on Yes.
     testsupport::TMessagesScriptes messages;
+    const int lignes = Grille.GetRowCount();
     for (const uint16_t reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
         messages.Repond(reponse);
         r = LigneDe("Milieu");
@@ -309,10 +310,7 @@ TEST_F(EffectifsTest, ArrivalYearsAndSurnames)
         EXPECT_EQ(LigneDe("Milieu") > 0, reponse == ReponseMessage::Non) << reponse;
     }
     EXPECT_EQ(messages.Messages.size(), 2u);
-    int attaquants = 0;
-    for (int l = 1; l < Grille.GetRowCount(); ++l)
-        attaquants += Grille.GetTexte(2, l) == "Attaquant";
-    EXPECT_EQ(attaquants, 1);
+    EXPECT_EQ(Grille.GetRowCount(), lignes - 1) << "one row for the merged player";
 }
 
 TEST_F(EffectifsTest, CareerFiguresAreWrittenOnlyWhenTyped)

@@ -1,6 +1,4 @@
-// Every box of every page the window shows is the user's until he leaves it:
-// entered by a click and typed into, it is neither taken nor left by the
-// auto-save's tick or by another window activated, and Tab then takes it.
+// Every page's boxes: an entry survives the auto-save tick and another window; Tab takes it.
 
 #include "controls/Afficheur.h"
 #include "controls/ColorStringGrid.h"
@@ -20,9 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string>
 #include <tuple>
-#include <vector>
 
 namespace {
 
@@ -116,7 +112,8 @@ TEST_F(SaisiesToutesPages, UneSaisieEnCoursResteALUtilisateurJusquALaTabulation)
                     genres.insert(boite->metaObject()->className());
                     const auto tape = Etat(*focus);
                     // A box full may take its entry and refuse it: told at once.
-                    const std::size_t messages = Messages.Messages.size(), formes = Dialogues.TitresFormes.size();
+                    const auto dits = [&] { return Messages.Messages.size() + Dialogues.TitresFormes.size(); };
+                    const std::size_t avant = dits();
                     Fenetre->OnAutoSave();
                     ASSERT_TRUE(testsupport::MontreActive(autre));
                     Fenetre->OnAutoSave();
@@ -125,14 +122,12 @@ TEST_F(SaisiesToutesPages, UneSaisieEnCoursResteALUtilisateurJusquALaTabulation)
                     EXPECT_EQ(QApplication::focusWidget(), focus.data());
                     EXPECT_TRUE(Etat(*focus) == tape) << std::get<0>(Etat(*focus)) << " for " << std::get<0>(tape);
                     EXPECT_TRUE(testsupport::ReadWholeFile(Fenetre->FichierCourant) == fichier) << "the tick saved";
-                    EXPECT_EQ(Messages.Messages.size() + Dialogues.TitresFormes.size(), messages + formes);
+                    EXPECT_EQ(dits(), avant);
                     QTest::keyClicks(focus, "2");
                     // Tab, through the sections of a date picker, takes the entry.
                     for (int i = 0; i < 3 && QApplication::focusWidget() == focus.data(); ++i)
                         QTest::keyClick(focus, Qt::Key_Tab);
-                    if (Messages.Messages.size() + Dialogues.TitresFormes.size() == messages + formes) {
-                        EXPECT_FALSE(page->SaisieEnCours());
-                    }
+                    EXPECT_TRUE(dits() != avant || !page->SaisieEnCours());
                 }
             }
         }

@@ -29,8 +29,7 @@ private:
 std::string ReadWholeFile(const std::filesystem::path& file);
 void WriteWholeFile(const std::filesystem::path& file, const std::string& bytes);
 
-// Where the season read back from what Save writes differs from it: day by day (matches, scores,
-// attendances, line-ups, events, shoot-outs) and in the player rankings; empty when nowhere.
+// Where the season read back from what Save writes differs from it, day by day; empty when nowhere.
 std::string EcartsRelecture(const TSaison& saison);
 
 } // namespace testsupport

@@ -94,8 +94,7 @@ TEST_F(ListesPrincipale, LesArbitresEtLeurFiche)
     EXPECT_EQ(typed->CodePays, 65535);
     EXPECT_EQ(page->sg_Tableau->GetRowCount(), 4);
 
-    // Both names typed on the entry row, each cell entered by a click; a
-    // click on the next entry row's surname lands there, where the row commits.
+    // Both names typed on the entry row by clicks; the click on the next entry row lands there.
     TColorStringGrid& grille = *page->sg_Tableau;
     const auto tape = [&](int col, int ligne, const char* texte) {
         QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(col, ligne).center());

@@ -74,19 +74,18 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
         // The box a clicked tab hands the focus to was not entered.
         ASSERT_TRUE(testsupport::MontreActive(f));
         QTabBar& onglets = *f.PageControl->tabBar();
-        const auto clique = [&](QWidget* w, int onglet = 0) {
-            QTest::mouseClick(w ? w : &onglets, Qt::LeftButton, {}, w ? QPoint() : onglets.tabRect(onglet).center());
+        const auto valeur = [] {
+            QWidget* w = QApplication::focusWidget();
+            return w ? w->property(qobject_cast<QComboBox*>(w) ? "currentIndex" : "value") : QVariant();
         };
         for (const int onglet : {1, 3}) {
-            clique(nullptr);
-            clique(f.Edit1);
-            clique(nullptr, onglet);
-            auto* liste = qobject_cast<QComboBox*>(QApplication::focusWidget());
-            auto* nombre = qobject_cast<QSpinBox*>(QApplication::focusWidget());
-            ASSERT_TRUE(liste || nombre) << onglet;
-            const int avant = liste ? liste->currentIndex() : nombre->value();
+            QTest::mouseClick(&onglets, Qt::LeftButton, {}, onglets.tabRect(0).center());
+            QTest::mouseClick(f.Edit1, Qt::LeftButton);
+            QTest::mouseClick(&onglets, Qt::LeftButton, {}, onglets.tabRect(onglet).center());
+            const QVariant avant = valeur();
+            ASSERT_TRUE(avant.isValid()) << onglet;
             testsupport::TourneMolette(*QApplication::focusWidget());
-            EXPECT_EQ(liste ? liste->currentIndex() : nombre->value(), avant) << onglet;
+            EXPECT_EQ(valeur(), avant) << onglet;
         }
         f.PageControl->setCurrentIndex(0);
         f.Edit1->setValue(2);
@@ -119,8 +118,8 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
     EXPECT_EQ(CompteurModification, 0);
 }
 
-// Enter ends a new group's name, not the form; a team goes into a group
-// once; fewer days name the fixtures they would delete.
+// Enter ends a new group's name, not the form; a team goes into a group once; fewer days name the
+// fixtures they would delete.
 TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
 {
     DemarreSurArchive();

@@ -101,8 +101,7 @@ TEST_F(BarrageFenetre, LeBarrageRempliDevientUnChampionnatDeLaSaison)
     EXPECT_EQ(noms, (std::vector<std::string>{"Equipe 0", "Equipe 7"}));
 }
 
-// A cup play-off without rounds of its own: the rounds dialog keeps the name
-// typed and refuses rounds that cannot take its four teams.
+// A cup play-off's rounds dialog keeps the name typed and refuses rounds too short for four teams.
 TEST_F(BarrageFenetre, LaCoupeGardeSonNomEtRefuseDesToursTropCourts)
 {
     DemarreSurArchive();

@@ -321,9 +321,8 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
     }
 }
 
-// Saved, the season is its file: Lens dropped on the list takes Paris's goal, a final cleared and paired
-// again holds no shoot-out, a score erased on one side marks no side and is named, and the unplayed
-// final's sheet takes no attendance nor card.
+// Saved, the season is its file: a team dropped on the list, a final paired again, a one-sided score, a sheet
+// without score.
 TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAMatchWithoutScoreHoldsNone)
 {
     const std::string archive = testsupport::ReadWholeFile(Fichier);

@@ -196,8 +196,7 @@ TEST_F(SauvegardeJourneeDatee, ClearingADayNamesItsCommentsAndShowsTheDatesTheFi
     EXPECT_EQ(DatesMontrees(*page), montrees);
 }
 
-// A click on the page's background leaves the date's box as a click on
-// another box would: the next tick saves the date.
+// A click on the page's background leaves the date's box: the next tick saves the date.
 TEST_F(SauvegardeJourneeDatee, AClickOnTheBackgroundLeavesTheDateForTheTickToSave)
 {
     DemarreSurArchive();
