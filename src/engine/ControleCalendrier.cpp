@@ -48,6 +48,7 @@ constexpr int TexteCartonTardif = 3141;
 constexpr int TexteJourneeNumero = 151;
 constexpr int TexteMatchVerifie = 159;
 constexpr int TexteMatchsVerifies = 160;
+constexpr int TexteCoupeSansTours = 3881; // the completion cannot move a roundless cup's winners on
 // The texts of the day check's flags 0 to 5, in the order of the flags.
 constexpr std::array<int, 6> TextesDrapeaux{
     153, // attendance
@@ -210,7 +211,7 @@ bool CompleteCoupe(TDonneesChampionnat& c, int jourCourant)
     return change;
 }
 
-bool CompleterCalendrier(TDonneesChampionnat& c, bool /*depuisBouton*/, const TActionsCompletion& actions)
+bool CompleterCalendrier(TDonneesChampionnat& c, bool depuisBouton, const TActionsCompletion& actions)
 {
     if (actions.Enregistre)
         actions.Enregistre();
@@ -234,6 +235,10 @@ bool CompleterCalendrier(TDonneesChampionnat& c, bool /*depuisBouton*/, const TA
         if (c.EstCoupe() && actions.RechargeJournee)
             actions.RechargeJournee();
     }
+    // A cup whose file records no rounds has no next round to move its
+    // winners to: asked by the user, the completion says so.
+    if (depuisBouton && c.EstCoupe() && c.GetNbTourCoupe() == 0)
+        MessageUtil(Traduit(TexteCoupeSansTours), BoutonsMessage::Ok);
     return change;
 }
 

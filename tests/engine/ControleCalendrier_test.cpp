@@ -183,6 +183,18 @@ TEST_F(Calendrier, CupSecondLegFromTheFirstLegWithSidesSwapped)
     // Nothing from a round that decides on its first day or from the last day.
     EXPECT_FALSE(CompleteCoupe(t.Coupe, 2));
     EXPECT_FALSE(CompleteCoupe(t.Coupe, 3));
+
+    // A cup whose file records no rounds: the user who asks is told why nothing moves on.
+    TCoupeTest u(4, {});
+    u.Coupe.SetNbJour(2);
+    u.Match(1, A, B, 2, 0), u.Match(1, C, D, 1, 0);
+    u.Coupe.NbJournee = 1;
+    TMessagesScriptes messages;
+    EXPECT_FALSE(CompleterCalendrier(u.Coupe, false, actions));
+    EXPECT_FALSE(CompleterCalendrier(u.Coupe, true, actions));
+    ASSERT_EQ(messages.Messages.size(), 1u) << "only when asked";
+    EXPECT_EQ(messages.Messages[0].Texte, Traduit(3881));
+    EXPECT_EQ(u.Journee(2), Paires{});
 }
 
 TEST_F(Calendrier, SeriesOfFiveKeepsTheSidesOfGameOneOnGamesTwoAndFive)

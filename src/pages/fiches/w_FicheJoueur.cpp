@@ -135,8 +135,23 @@ int LitAnneeNaissance(const std::string& texte)
     return n <= 255 ? n : -1;
 }
 
+// The byte of a typed arrival year: a number of 1000 or more counts from
+// 1900, a smaller one is the byte itself; empty or unknown is 0; -1 for
+// what the byte cannot hold.
+int LitAnneeArrivee(const std::string& texte)
+{
+    const std::string t = Trim(texte);
+    if (t.empty() || t == ::Traduit(84))
+        return 0;
+    int n = Nombre(t);
+    if (n >= 1000)
+        n -= 1900;
+    return n >= 0 && n <= 255 ? n : -1;
+}
+
 // What the card refuses to store, named to the user.
-constexpr int TexteMaillotRefuse = 3834, TextePaysRefuse = 3835, TexteDateRefusee = 3836, TexteAnneeRefusee = 3837;
+constexpr int TexteMaillotRefuse = 3834, TextePaysRefuse = 3835, TexteDateRefusee = 3836, TexteAnneeRefusee = 3837,
+              TexteArriveeRefusee = 3880;
 
 // A small up-down beside a numeric field, within 0..max.
 QWidget* HautBas(QWidget* parent, QLineEdit* edit, int max)
@@ -978,6 +993,8 @@ bool Tf_FicheJoueur::RefuseValeurs()
     const std::string pays = Trim(S(cb_Nationalite->currentText()));
     if (!pays.empty() && cb_Nationalite->findText(Q(pays), Qt::MatchFixedString) < 0)
         return refuse(ts_Generale, TraduitFmt(TextePaysRefuse, {pays}));
+    if (LitAnneeArrivee(S(e_Anciennete->text())) < 0)
+        return refuse(ts_Generale, TraduitFmt(TexteArriveeRefusee, {Trim(S(e_Anciennete->text()))}));
     if (LitDate(S(e_DateComplete->text())) < 0)
         return refuse(ts_additionnal, TraduitFmt(TexteDateRefusee, {Trim(S(e_DateComplete->text()))}));
     return false;
@@ -1073,15 +1090,7 @@ void Tf_FicheJoueur::b_ValiderClick()
     cb_ChoixChampStatChange();
     change = EnregistreStatistiques(*J) || change;
 
-    // Arrival year: a four-digit year is stored from 1900; a year the byte
-    // cannot hold is unknown.
-    const std::string anciennete = Trim(S(e_Anciennete->text()));
-    int duree = anciennete.empty() || anciennete == inconnu ? 0 : Nombre(anciennete);
-    if (duree >= 1000)
-        duree -= 1900;
-    if (duree < 0 || duree > 255)
-        duree = 0;
-    ecrit(J->Duree, duree);
+    ecrit(J->Duree, std::max(LitAnneeArrivee(S(e_Anciennete->text())), 0));
 
     const std::string clubPrec = NormaliseNom(Trim(S(cb_ClubPrec->currentText())));
     const int club = clubPrec.empty() ? 65535 : Saison->ChercheClubPrec(clubPrec, true);

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace EditeursEquipes;
@@ -83,6 +84,19 @@ void Tf_ModifierEquipe::l_EquipeClick()
     const int i = l_Equipe->ItemIndex();
     if (i < 0)
         return;
+    // A name typed for the team left is applied first; refused, it stays
+    // typed on that team, which is chosen again.
+    if (!AppliqueNomTape()) {
+        const int garde = IndexCodeEditeur(*l_Equipe, TagNom);
+        auto remet = [this, garde] {
+            const QSignalBlocker bloque(l_Equipe);
+            l_Equipe->setCurrentRow(garde);
+        };
+        remet();
+        // Again once the click is through, or it would select the team clicked.
+        QTimer::singleShot(0, this, remet);
+        return;
+    }
     TagNom = CodeElement(l_Equipe->Texte(i));
     e_NomEquipe->setText(QString::fromStdString(FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom))));
 }
@@ -105,15 +119,19 @@ void Tf_ModifierEquipe::bc_ModifierClick()
         RemplaceElementEditeur(*l_Equipe, {TagNom, l_Equipe->Texte(i).substr(4, 1) == "1", nom});
 }
 
+bool Tf_ModifierEquipe::AppliqueNomTape()
+{
+    if (TagNom < 0 || e_NomEquipe->text().toStdString() == FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom)))
+        return true;
+    bc_ModifierClick();
+    return e_NomEquipe->text().toStdString() == FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom));
+}
+
 void Tf_ModifierEquipe::bc_TerminerClick()
 {
     // A name typed but not applied is applied; a refused one keeps the dialog open.
-    if (TagNom >= 0 && e_NomEquipe->text().toStdString() != FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom))) {
-        bc_ModifierClick();
-        if (e_NomEquipe->text().toStdString() != FSaison.GetNomEquipe(static_cast<uint16_t>(TagNom)))
-            return;
-    }
-    SetModalResult(ResultatModal::Ok);
+    if (AppliqueNomTape())
+        SetModalResult(ResultatModal::Ok);
 }
 
 void Tf_ModifierEquipe::bc_EffacerClick()

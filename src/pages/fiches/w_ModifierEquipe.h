@@ -41,6 +41,9 @@ public:
     int Tag = 0;
 
 private:
+    // Applies the name typed for the team being edited; false when refused.
+    bool AppliqueNomTape();
+
     TSaison& FSaison;
 };
 

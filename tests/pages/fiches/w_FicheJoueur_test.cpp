@@ -182,13 +182,15 @@ TEST_F(FicheJoueurTest, ValiderEcritLesChampsModifies)
 TEST_F(FicheJoueurTest, AnneeArriveeEtNombresHorsLimites)
 {
     TJoueur* J = Joueur(3);
-    const std::pair<const char*, int> Cas[] = {{"5", 5}, {"2005", 105}, {"2300", 0}, {"", 0}, {"1899", 0}};
+    const std::pair<const char*, int> Cas[] = {{"5", 5}, {"2005", 105}, {"2300", 50}, {"", 0}, {"1899", 50}};
     for (const auto& [Texte, Duree] : Cas) {
         SCOPED_TRACE(Texte);
         J->Duree = 50;
         Ouvre(J, 0, [Texte](Tf_FicheJoueur& F) {
             F.e_Anciennete->setText(Texte);
             F.b_ValiderClick();
+            if (F.isVisible()) // refused, named: the stored year stays
+                F.SetModalResult(ResultatModal::Annuler);
         });
         EXPECT_EQ(J->Duree, Duree);
     }
@@ -562,6 +564,7 @@ TEST_F(FicheJoueurTest, UneValeurQueLaFicheNePeutGarderEstNommee)
     const std::tuple<QLineEdit * Tf_FicheJoueur::*, const char*, int, const char*> Cas[] = {
         {&Tf_FicheJoueur::e_Age, "1900", 3837, "1900"},
         {&Tf_FicheJoueur::e_NumMaillot, "999", 3834, "999"},
+        {&Tf_FicheJoueur::e_Anciennete, "2300", 3880, "2300"},
         {nullptr, "Atlantide", 3835, "Atlantide"},
         {&Tf_FicheJoueur::e_DateComplete, "31021999", 3836, "31/02/1999"},
         {&Tf_FicheJoueur::e_DateComplete, "32132000", 3836, "32/13/2000"}};

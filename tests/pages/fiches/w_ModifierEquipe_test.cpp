@@ -163,9 +163,14 @@ TEST_F(EditeursPrincipale, RenommerPuisEnregistrer)
     ASSERT_TRUE(Fenetre->ExecuteCommande(40));
     ASSERT_NE(dynamic_cast<Tf_Classement*>(Fenetre->GetPageCourante()), nullptr);
 
-    Dialogues.Repond([](QDialog& d) {
+    int Quittee = -1;
+    Dialogues.Repond([&Quittee](QDialog& d) {
         auto& f = dynamic_cast<Tf_ModifierEquipe&>(d);
-        // Typed and left with Terminer, not applied first: the name is kept.
+        // Typed, then another team clicked, or Terminer, without applying: each name is kept.
+        f.l_Equipe->SetItemIndex(1);
+        Quittee = f.TagNom;
+        f.e_NomEquipe->selectAll();
+        QTest::keyClicks(f.e_NomEquipe, "Nissa");
         f.l_Equipe->SetItemIndex(0);
         f.e_NomEquipe->selectAll();
         QTest::keyClicks(f.e_NomEquipe, "Arles-Avignon");
@@ -203,6 +208,7 @@ TEST_F(EditeursPrincipale, RenommerPuisEnregistrer)
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
     TSaison* relue = Fenetre->GetSaison();
     EXPECT_EQ(relue->GetNomEquipe(0), "Arles-Avignon");
+    EXPECT_EQ(relue->GetNomEquipe(static_cast<uint16_t>(Quittee)), "Nissa");
     EXPECT_EQ(relue->GetLogoEquipe(relue->GetChampCourant()->GetEquipe(1)), 1002);
 }
 
