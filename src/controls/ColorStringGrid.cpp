@@ -1,6 +1,7 @@
 #include "controls/ColorStringGrid.h"
 
 #include "controls/CanevasQt.h"
+#include "controls/SelectionTotale.h"
 #include "platform/Couleurs.h"
 
 #include <QKeyEvent>
@@ -413,7 +414,7 @@ void TEditeurCellule::focusOutEvent(QFocusEvent* Event)
     QLineEdit::focusOutEvent(Event);
     // Another window or a popup took the focus for a while: the focus comes
     // back here, the entry still the user's.
-    if (Event->reason() == Qt::ActiveWindowFocusReason || Event->reason() == Qt::PopupFocusReason)
+    if (FocusAvecLaFenetre(*Event))
         return;
     Finit(TFin::Quitte);
 }

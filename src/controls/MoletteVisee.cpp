@@ -1,5 +1,7 @@
 #include "controls/MoletteVisee.h"
 
+#include "controls/SelectionTotale.h"
+
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -28,6 +30,8 @@ bool MoletteChangeValeur(const QWidget& W)
 class TToucheTab : public QObject {
 public:
     static bool EnCours() { return Instance().FEnCours; }
+    // Watches the keys from now on: before the first box is entered.
+    static void Installe() { Instance(); }
 
     bool eventFilter(QObject* Objet, QEvent* Event) override
     {
@@ -66,6 +70,8 @@ private:
 // it back, the box is as entered or not as it was.
 std::optional<bool> EntreeUtilisateur(const QFocusEvent& Event)
 {
+    if (FocusAvecLaFenetre(Event))
+        return std::nullopt;
     switch (Event.reason()) {
     case Qt::MouseFocusReason:
     case Qt::ShortcutFocusReason:
@@ -73,9 +79,6 @@ std::optional<bool> EntreeUtilisateur(const QFocusEvent& Event)
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
         return TToucheTab::EnCours();
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-        return std::nullopt;
     default:
         return false;
     }
@@ -90,7 +93,7 @@ void SansFocusALaMolette(QWidget& W)
 
 class TMoletteVisee : public QObject {
 public:
-    explicit TMoletteVisee(QObject* Parent) : QObject(Parent) { TToucheTab::EnCours(); }
+    explicit TMoletteVisee(QObject* Parent) : QObject(Parent) { TToucheTab::Installe(); }
 
     void Surveille(QWidget& W)
     {

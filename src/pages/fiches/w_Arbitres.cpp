@@ -4,6 +4,7 @@
 #include "base/Texte.h"
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
+#include "controls/SelectionTotale.h"
 #include "model/Personnels.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
@@ -178,8 +179,7 @@ bool Tf_Arbitres::eventFilter(QObject* objet, QEvent* event)
     if (objet == sg_Tableau && event->type() == QEvent::FocusOut && !e_Saisie->hasFocus() &&
         QApplication::focusWidget() != e_Saisie) {
         // Another window for a while takes nothing: the user comes back to his rows.
-        const Qt::FocusReason raison = static_cast<QFocusEvent*>(event)->reason();
-        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+        if (!FocusAvecLaFenetre(*static_cast<QFocusEvent*>(event)))
             ValideLignes();
     }
     return TPageListe::eventFilter(objet, event);

@@ -5,6 +5,7 @@
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/EditionFond.h"
+#include "controls/SelectionTotale.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
@@ -417,8 +418,7 @@ bool Tf_Effectifs::eventFilter(QObject* objet, QEvent* event)
         } else if (event->type() == QEvent::FocusOut && QApplication::focusWidget() != e_Saisie &&
                    !pm_JoueurOp->isVisible()) {
             // Another window for a while takes nothing: the user comes back to his rows.
-            const Qt::FocusReason raison = static_cast<QFocusEvent*>(event)->reason();
-            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+            if (!FocusAvecLaFenetre(*static_cast<QFocusEvent*>(event)))
                 sg_TableauEquipeExit();
         }
     }

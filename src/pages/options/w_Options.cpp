@@ -12,9 +12,7 @@
 #include "presentation/OptionsChampionnat.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

@@ -7,6 +7,7 @@
 #include "controls/Dessin.h"
 #include "controls/EditionFond.h"
 #include "controls/MoletteVisee.h"
+#include "controls/SelectionTotale.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
@@ -83,8 +84,7 @@ public:
     {
         if (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn)
             return false;
-        const Qt::FocusReason raison = static_cast<QFocusEvent*>(event)->reason();
-        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+        if (!FocusAvecLaFenetre(*static_cast<QFocusEvent*>(event)))
             return false;
         // A line edit keeps its text then, but says its editing finished.
         if (qobject_cast<QLineEdit*>(objet) != nullptr) {
@@ -809,17 +809,14 @@ bool Tf_Resultats::RefuseChangementJour()
 {
     // The day the rows are written into is read back at once: a score typed
     // on one side only would vanish from the screen unsaid.
-    const std::string refus = SaisieRefusee();
-    if (refus.empty())
+    if (SaisieRefusee().empty())
         return false;
     FEnAffichage = true;
     TrackBar1->setValue(FJournee->GetJournee());
     if (JourDateMatch(FJournee->GetDatePicker()) != 0)
         bde_DateJour->setDate(VersQDate(FJournee->GetDatePicker()));
     FEnAffichage = false;
-    MessageUtil(ConclutRefus(refus, TexteCompleterScoreJour, TexteCompleterScoresJour), BoutonsMessage::Ok);
-    MontreRefus();
-    return true;
+    return !QuitteSansRefus(TexteCompleterScoreJour, TexteCompleterScoresJour);
 }
 
 void Tf_Resultats::TrackBar1Change()
