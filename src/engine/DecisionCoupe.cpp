@@ -252,17 +252,12 @@ void RangeFeuilles(TDonneesChampionnat& c, int jour, const TPairesJours& avant)
     const TPairesJours apres = PairesApres(c, jour);
     for (std::size_t k = 0; k < avant.size() && k < apres.size(); ++k) {
         const int d = jour + 1 + static_cast<int>(k);
-        const TInfoCompJour* j = c.GetJournee(d);
         auto absente = [](const auto& liste, const auto& paire) {
             return std::find(liste.begin(), liste.end(), paire) == liste.end();
         };
         for (const auto& p : avant[k])
-            if (absente(apres[k], p)) {
-                c.SupprimePenaltys(d, p.first, p.second);
-                for (uint16_t e : {p.first, p.second})
-                    if (!j || j->IndexEquipe(e) < 0)
-                        c.RetireFeuilleEquipe(d, e);
-            }
+            if (absente(apres[k], p))
+                c.RetirePaire(d, p.first, p.second);
         for (const auto& p : apres[k])
             if (absente(avant[k], p))
                 for (uint16_t e : {p.first, p.second})

@@ -503,6 +503,15 @@ std::vector<TPenaltys> TDonneesChampionnat::GetPenaltysJournee(int n) const
     return tirs;
 }
 
+void TDonneesChampionnat::RetirePaire(int n, uint16_t a, uint16_t b)
+{
+    SupprimePenaltys(n, a, b);
+    const TInfoCompJour* jour = GetJournee(n);
+    for (uint16_t e : {a, b})
+        if (!jour || jour->IndexEquipe(e) < 0)
+            RetireFeuilleEquipe(n, e);
+}
+
 void TDonneesChampionnat::RetireFeuilleEquipe(int n, uint16_t id)
 {
     for (TListeDonnees* l : GetListesJournee(n))

@@ -160,6 +160,9 @@ public:
     // A team whose match left day n: its events of that day and the
     // shoot-outs naming it go, as the file drops them.
     void RetireFeuilleEquipe(int n, uint16_t id);
+    // The pairing of teams a and b left day n: its shoot-out goes, and the
+    // sheet of each of them left without a match that day.
+    void RetirePaire(int n, uint16_t a, uint16_t b);
 
     // --- Options ---
     uint8_t GetOption(int i) const { return i >= 0 && i < NbOptions ? Options[i] : 0; }

@@ -8,6 +8,7 @@
 #include "model/Championnat.h"
 #include "model/Joueurs.h"
 #include "model/SaisonFoot.h"
+#include "presentation/ListesPersonnes.h"
 #include "presentation/ModeleGrille.h"
 #include "presentation/VuesRecherche.h"
 
@@ -28,7 +29,6 @@ constexpr uint8_t Gauche = 0;
 constexpr uint8_t Centre = 1;
 constexpr int HauteurLigne = 20;
 constexpr int LargeurStat = 50;
-constexpr int TexteLigneSansNom = 3770; // a typed row without surname: not kept
 
 struct TColonne {
     int Titre;
@@ -385,7 +385,7 @@ std::vector<std::string> TEffectifs::Refus() const
     std::vector<std::string> refus;
     for (int r = 1; r < FGrille.GetRowCount(); ++r)
         if (LigneSansNom(r))
-            refus.push_back(TraduitFmt(TexteLigneSansNom, {r}));
+            refus.push_back(TraduitFmt(ListesPersonnes::TexteLigneSansNom, {r}));
     return refus;
 }
 

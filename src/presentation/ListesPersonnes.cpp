@@ -25,7 +25,6 @@ constexpr TColor Blanc = 0xFFFFFF;
 constexpr uint8_t Gauche = 0;
 constexpr uint8_t Centre = 1;
 constexpr int HauteurLigne = 20;
-constexpr int TexteLigneSansNom = 3770;
 
 struct TColonne {
     int Largeur;

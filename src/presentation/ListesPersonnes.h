@@ -89,8 +89,9 @@ std::vector<std::string> Refus(const TModeleGrille& Grille);
 // (the squads grid's rows too): it is not kept until he types a surname or
 // empties it.
 std::string MessageLigneSansNom(int Ligne);
-// The texts that close a refusal of one such row, and of several.
-constexpr int TexteQuitterLigne = 3771, TexteQuitterLignes = 3772;
+// The name of such a row in a refusal, and the texts that close a refusal of
+// one such row and of several.
+constexpr int TexteLigneSansNom = 3770, TexteQuitterLigne = 3771, TexteQuitterLignes = 3772;
 
 // The grid of the country named (all countries for a name that is no
 // country) without its entry row, as an HTML table in those colours (title

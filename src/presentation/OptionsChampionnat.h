@@ -104,7 +104,7 @@ public:
     bool RetireEquipeGroupe(int g, int i);
     // The team into group g (the first when g is none; a new one when there is
     // no group at all); the group it went into, -1 for an unknown team or one
-    // already in a group (the user is told).
+    // already in that group (the user is told).
     int AjouteEquipeGroupe(int g, int id);
 
 private:

@@ -484,13 +484,8 @@ void TResultatsJournee::EnregistrerJournee()
 
     // A pairing no longer entered goes with its sheet: its shoot-out, and the
     // day's events of a team it leaves without a match.
-    for (int k = 0; k < attente.NbMatch(); ++k) {
-        const TInfoComp* m = attente.GetMatch(k);
-        c->SupprimePenaltys(d, m->GetEquipe(0), m->GetEquipe(1));
-        for (int cote = 0; cote < 2; ++cote)
-            if (const TInfoCompJour* j = c->GetJournee(d); !j || j->IndexEquipe(m->GetEquipe(cote)) < 0)
-                c->RetireFeuilleEquipe(d, m->GetEquipe(cote));
-    }
+    for (int k = 0; k < attente.NbMatch(); ++k)
+        c->RetirePaire(d, attente.GetMatch(k)->GetEquipe(0), attente.GetMatch(k)->GetEquipe(1));
 
     // Pairings no longer entered, a new order, other records or another date
     // are changes too.
