@@ -96,13 +96,25 @@ TFondGroupe::TFondGroupe(const TCreationBarrage::TGroupe& groupe, const std::vec
     e_Taille->setRange(0, static_cast<int>(choisis.size()));
     e_Taille->setValue(static_cast<int>(groupe.Membres.size()));
     e_Taille->setGeometry(140, 34, 56, 22);
-    for (size_t k = 0; k < groupe.Membres.size(); ++k) {
+    SetTaille(groupe, choisis);
+}
+
+void TFondGroupe::SetTaille(const TCreationBarrage::TGroupe& groupe,
+                            const std::vector<TCreationBarrage::TChoisi>& choisis)
+{
+    // The pickers already there keep what the user chose in them.
+    while (Membres.size() > groupe.Membres.size()) {
+        delete Membres.back();
+        Membres.pop_back();
+    }
+    for (size_t k = Membres.size(); k < groupe.Membres.size(); ++k) {
         auto* combo = new QComboBox(this);
         for (const auto& c : choisis)
             combo->addItem(Qs(c.Nom));
         combo->setCurrentIndex(groupe.Membres[k]);
         const QPoint p = Place(static_cast<int>(k), 64);
         combo->setGeometry(p.x(), p.y(), 150, 22);
+        combo->show();
         Membres.push_back(combo);
     }
     resize(490, Hauteur(static_cast<int>(groupe.Membres.size()), 64));
@@ -200,19 +212,26 @@ void Tf_CreeBarrage::AfficheSources()
 void Tf_CreeBarrage::AfficheGroupes()
 {
     Vide();
-    int haut = 10;
     for (size_t g = 0; g < FCreation.Groupes().size(); ++g) {
         auto* fond = new TFondGroupe(FCreation.Groupes()[g], FCreation.Choisis(), FContenu);
-        fond->move(8, haut);
         fond->show();
-        haut += fond->height() + 4;
+        // The panel changes in place: its size box is still handling the click or key that changed it.
         connect(fond->e_Taille, qOverload<int>(&QSpinBox::valueChanged), this, [this, g](int taille) {
-            for (size_t i = 0; i < Groupes.size(); ++i)
-                Groupes[i]->Lit(FCreation.Groupes()[i]);
             FCreation.SetTailleGroupe(static_cast<int>(g), taille);
-            AfficheGroupes();
+            Groupes[g]->SetTaille(FCreation.Groupes()[g], FCreation.Choisis());
+            PlaceGroupes();
         });
         Groupes.push_back(fond);
+    }
+    PlaceGroupes();
+}
+
+void Tf_CreeBarrage::PlaceGroupes()
+{
+    int haut = 10;
+    for (TFondGroupe* fond : Groupes) {
+        fond->move(8, haut);
+        haut += fond->height() + 4;
     }
     FContenu->resize(496, haut);
 }

@@ -13,10 +13,13 @@
 #include "support/SaisonExemple.h"
 #include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
+#include "support_ui/VerifieDisposition.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,6 +41,14 @@ TEST(DialogueCreationCoupe, LesToursSuiventLeNombreDeTours)
     EXPECT_EQ(f.ModalResult(), ResultatModal::Ok);
     ASSERT_EQ(f.Coupe().Resultat().size(), 2u);
     EXPECT_EQ(f.Coupe().Resultat()[0].TypeMatch, 2u);
+    // Every round's name and its count of matches whole, in both languages.
+    for (const char* langue : {"fr", "en"}) {
+        InstalleTraducteur(std::make_unique<TTraducteur>(AppDir() + "texte/Texte" + langue + ".txt"));
+        Tf_CreationCoupe tours;
+        tours.e_nTour->setValue(7);
+        tours.show();
+        EXPECT_EQ(testsupport::VerifieDisposition(tours), std::vector<std::string>{}) << langue;
+    }
     InstalleTraducteur(nullptr);
 }
 
@@ -127,6 +138,49 @@ TEST_F(BarrageFenetre, LaCoupeGardeSonNomEtRefuseDesToursTropCourts)
     Fenetre->ExecuteCommande(7);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
     EXPECT_EQ(Fenetre->GetSaison()->GetNomChampDesc(32769), "Barrage bas");
+}
+
+// The up arrow of a group's size, clicked as the mouse does, and a size
+// typed then left by Tab: the panels follow and the groups made are those set.
+TEST_F(BarrageFenetre, LaTailleDUnGroupeChangeSousLaSouris)
+{
+    DemarreSurArchive();
+    ASSERT_FALSE(HasFatalFailure());
+    TDonneesBarrage* b = Fenetre->GetSaison()->GetBarrage(0);
+    b->TypeGroupe = 2;
+    b->GetDivision(0)->Places = {{1, 3}};
+    b->GetDivision(1)->Places = {{1, 3}};
+    Dialogues.Repond([](QDialog& d) {
+        auto& f = dynamic_cast<Tf_CreeBarrage&>(d);
+        f.b_Continuer->Click();
+        ASSERT_EQ(f.Groupes.size(), 2u);
+        QSpinBox& taille = *f.Groupes[0]->e_Taille;
+        QStyleOptionSpinBox option;
+        option.initFrom(&taille);
+        option.subControls = QStyle::SC_All;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect haut = taille.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &taille);
+        QTest::mouseClick(&taille, Qt::LeftButton, {}, haut.center());
+        ASSERT_EQ(f.Groupes[0]->Membres.size(), 4u);
+        QSpinBox& second = *f.Groupes[1]->e_Taille;
+        second.setFocus();
+        second.selectAll();
+        QTest::keyClicks(&second, "2");
+        QTest::keyClick(&second, Qt::Key_Tab);
+        ASSERT_EQ(f.Groupes[1]->Membres.size(), 2u);
+        EXPECT_GT(f.Groupes[1]->y(), f.Groupes[0]->geometry().bottom()) << "the panel below moved down";
+        f.Groupes[0]->Membres[3]->setCurrentIndex(5);
+        f.b_Creation->Click();
+    });
+    Fenetre->ExecuteCommande(194);
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    const TSaison* s = Fenetre->GetSaison();
+    for (const auto& [groupe, equipes] : {std::pair{1, 4}, std::pair{2, 2}}) {
+        const TDonneesChampionnat* c = s->GetChampionnatId(32769 + (groupe << 16));
+        ASSERT_NE(c, nullptr) << groupe;
+        EXPECT_EQ(c->GetNbEquipe(), equipes) << groupe;
+    }
 }
 
 // Without a definition there is nothing to fill: the dialog closes at once,
