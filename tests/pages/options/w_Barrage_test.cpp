@@ -14,6 +14,7 @@
 #include "support/SaisonExemple.h"
 #include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
+#include "support_ui/VerifieDisposition.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,23 @@ TEST_F(DialogueBarrage, LignesComptesEtValidation)
     ASSERT_EQ(b->NbDivision(), 2);
     EXPECT_EQ(b->GetDivision(1)->Code, 2);
     EXPECT_EQ(b->GetDivision(1)->Places.size(), 2u);
+
+    // Each group of an earlier play-off named whole, a refused place told whole, in both languages.
+    for (const char* langue : {"fr", "en"}) {
+        InstalleTraducteur(std::make_unique<TTraducteur>(AppDir() + "texte/Texte" + langue + ".txt"));
+        Tf_Barrage g;
+        g.NbEquipesSource = [](int) { return 6; };
+        const std::string groupe = "Play-off (2 groups) - ";
+        g.Nouveau({{groupe + "1", (32769 << 4) + (1 << 20) + 1}, {groupe + "2", (32769 << 4) + (2 << 20) + 1}});
+        QTest::keyClicks(g.Repartitions[0], "9");
+        g.b_Verification->Click();
+        g.show();
+        // The background lies under every control.
+        const auto fond = [](const QWidget& dessus, const QWidget&) {
+            return qobject_cast<const TFondCopie*>(&dessus) != nullptr;
+        };
+        EXPECT_EQ(testsupport::VerifieDisposition(g, {fond}), std::vector<std::string>{}) << langue;
+    }
 }
 
 // Two leagues of one section, with their description.

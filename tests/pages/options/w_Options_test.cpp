@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class OptionsFenetre : public testsupport::FenetreSurArchive {
@@ -87,6 +89,15 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
             testsupport::TourneMolette(*QApplication::focusWidget());
             EXPECT_EQ(valeur(), avant) << onglet;
         }
+        // A click enters the box a tab switch gave the focus to.
+        QTest::mouseClick(&onglets, Qt::LeftButton, {}, onglets.tabRect(0).center());
+        auto* boite = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+        ASSERT_NE(boite, nullptr);
+        const int avant = boite->value();
+        QTest::mouseClick(boite->findChild<QLineEdit*>(), Qt::LeftButton);
+        testsupport::TourneMolette(*boite);
+        EXPECT_NE(boite->value(), avant);
+        boite->setValue(avant);
         f.PageControl->setCurrentIndex(0);
         f.Edit1->setValue(2);
         f.b_Valider->Click();
@@ -151,6 +162,80 @@ TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
     EXPECT_EQ(c->GetNbJour(), 2) << "No keeps the fixtures";
     ASSERT_EQ(c->NbGroupe(), 1);
     EXPECT_EQ(c->GetGroupe(0)->NomGroupe + std::to_string(c->GetGroupe(0)->NbEquipe()), "Poule A1");
+}
+
+// What the form cannot keep is named at OK, the user back on its box; what he types then is kept.
+TEST_F(OptionsFenetre, UneValeurImpossibleEstRefuseeSurSaBoite)
+{
+    DemarreSurArchive();
+    ASSERT_FALSE(HasFatalFailure());
+    struct TCas {
+        std::function<QWidget*(Tf_Option&)> Boite;
+        const char* Tape;
+        std::string Refus;
+        const char* Corrige;
+    };
+    const TCas cas[] = {
+        {[](Tf_Option& f) -> QWidget* { return f.Edit8; }, "99", TraduitFmt(3985, {Traduit(873), 99, 4}), "2"},
+        {[](Tf_Option& f) -> QWidget* { return f.Edit5; }, "99", TraduitFmt(3986, {Traduit(827), 99, 9}), "1"},
+        {[](Tf_Option& f) -> QWidget* { return f.Edit12; }, "cNorth", TraduitFmt(3987, {Traduit(1213), "cNorth", "N"}),
+         "ca"},
+    };
+    for (const TCas& c : cas) {
+        Messages.Messages.clear();
+        Dialogues.Repond([&](QDialog& d) {
+            auto& f = dynamic_cast<Tf_Option&>(d);
+            QWidget* boite = c.Boite(f);
+            const auto tape = [&](const char* texte) {
+                QTest::mouseClick(boite->findChild<QLineEdit*>() ? boite->findChild<QLineEdit*>() : boite,
+                                  Qt::LeftButton);
+                QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(boite, texte);
+            };
+            f.PageControl->setCurrentWidget(boite == f.Edit12 ? f.ts_Criteres : f.ts_General);
+            tape(c.Tape);
+            f.PageControl->setCurrentIndex(2);
+            f.b_Valider->Click();
+            ASSERT_EQ(Messages.Messages.size(), 1u) << c.Tape;
+            EXPECT_EQ(Messages.Messages[0].Texte, c.Refus);
+            EXPECT_EQ(f.result(), 0) << "the form stays open";
+            ASSERT_TRUE(boite->isVisible());
+            EXPECT_TRUE(boite == f.focusWidget() || boite->isAncestorOf(f.focusWidget()));
+            tape(c.Corrige);
+            f.b_Valider->Click();
+        });
+        Fenetre->ExecuteCommande(176);
+    }
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    const TDonneesChampionnat* c = Fenetre->GetSaison()->GetChampCourant();
+    EXPECT_EQ(c->GetOption(14), 2);
+    EXPECT_EQ(c->GetOption(3), 1);
+    EXPECT_EQ(c->OrdreClassement, "ca");
+}
+
+// A cup's days and matches per day follow its rounds: their boxes take no typing.
+TEST_F(OptionsFenetre, LesJoursDUneCoupeNePrennentPasDeSaisie)
+{
+    DemarreSurArchive();
+    ASSERT_FALSE(HasFatalFailure());
+    TDonneesChampionnat* coupe = Fenetre->GetSaison()->GetChampCourant();
+    coupe->Genre = TDonneesChampionnat::TypeCoupe | TDonneesChampionnat::TypeNational;
+    const int matchs = coupe->GetNbMatchCourant();
+    Dialogues.Repond([](QDialog& d) {
+        auto& f = dynamic_cast<Tf_Option&>(d);
+        for (QSpinBox* boite : {f.Edit9, f.Edit10}) {
+            const int avant = boite->value();
+            QTest::mouseClick(boite->findChild<QLineEdit*>(), Qt::LeftButton);
+            QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(boite, "3");
+            EXPECT_EQ(boite->value(), avant);
+        }
+        f.b_Valider->Click();
+    });
+    Fenetre->ExecuteCommande(176);
+    EXPECT_EQ(coupe->GetNbJour(), 2);
+    EXPECT_EQ(coupe->GetNbMatchCourant(), matchs);
 }
 
 } // namespace
