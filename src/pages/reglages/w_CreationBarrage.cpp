@@ -90,12 +90,14 @@ TFondGroupe::TFondGroupe(const TCreationBarrage::TGroupe& groupe, const std::vec
     e_Nom = new QLineEdit(Qs(groupe.Nom), this);
     e_Nom->setGeometry(16, 8, 120, 22);
     auto* label = new QLabel(QString::fromStdString(TexteOuDefaut(TexteNbEquipes, "Nombre d'équipes")), this);
-    label->setGeometry(16, 36, 120, 18);
     label->setStyleSheet("font-weight: bold; color: #80FF80");
+    // The label whole, in either language; the size box right after it.
+    const int largeur = std::max(120, label->sizeHint().width());
+    label->setGeometry(16, 36, largeur, 18);
     e_Taille = new QSpinBox(this);
     e_Taille->setRange(0, static_cast<int>(choisis.size()));
     e_Taille->setValue(static_cast<int>(groupe.Membres.size()));
-    e_Taille->setGeometry(140, 34, 56, 22);
+    e_Taille->setGeometry(20 + largeur, 34, 56, 22);
     SetTaille(groupe, choisis);
 }
 
@@ -200,7 +202,7 @@ void Tf_CreeBarrage::AfficheSources()
     int haut = 10;
     for (const auto& s : FCreation.Sources()) {
         auto* fond = new TFondDivision(s, FSaison, FContenu);
-        fond->move(8, haut);
+        fond->move(4, haut);
         fond->show();
         haut += fond->height() + 4;
         Divisions.push_back(fond);
@@ -230,7 +232,7 @@ void Tf_CreeBarrage::PlaceGroupes()
 {
     int haut = 10;
     for (TFondGroupe* fond : Groupes) {
-        fond->move(8, haut);
+        fond->move(4, haut);
         haut += fond->height() + 4;
     }
     FContenu->resize(496, haut);

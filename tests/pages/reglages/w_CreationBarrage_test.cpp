@@ -169,6 +169,7 @@ TEST_F(BarrageFenetre, LaTailleDUnGroupeChangeSousLaSouris)
         QTest::keyClick(&second, Qt::Key_Tab);
         ASSERT_EQ(f.Groupes[1]->Membres.size(), 2u);
         EXPECT_GT(f.Groupes[1]->y(), f.Groupes[0]->geometry().bottom()) << "the panel below moved down";
+        EXPECT_EQ(testsupport::VerifieDisposition(f), std::vector<std::string>{});
         f.Groupes[0]->Membres[3]->setCurrentIndex(5);
         f.b_Creation->Click();
     });
