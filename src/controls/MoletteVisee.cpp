@@ -125,6 +125,11 @@ public:
             if (const std::optional<bool> Utilisateur = EntreeUtilisateur(*static_cast<QFocusEvent*>(Event)))
                 FEntree = *Utilisateur ? W : nullptr;
             break;
+        case QEvent::MouseButtonPress:
+            // A click on the box that already holds the focus enters it: no focus event tells it.
+            if (QWidget* Boite = BoiteDe(*W); Boite != nullptr && TientFocus(*Boite))
+                FEntree = Boite;
+            break;
         case QEvent::Wheel:
             // Ignored, the turn goes on to the parents, up to the scrolling area.
             if (MoletteChangeValeur(*W) && !Entree(*W)) {
@@ -139,14 +144,25 @@ public:
     }
 
 private:
-    // The box holds the keyboard focus of its window, itself or through its
-    // edit, and the user entered it.
-    bool Entree(const QWidget& Boite) const
+    // The box W is or lies in (the edit of a spin box), none for another control.
+    static QWidget* BoiteDe(QWidget& W)
     {
-        const QWidget* Focus = Boite.window()->focusWidget();
-        const auto Dans = [&Boite](const QWidget* W) { return W != nullptr && (W == &Boite || Boite.isAncestorOf(W)); };
-        return Dans(Focus) && Dans(FEntree.data());
+        for (QWidget* B = &W; B != nullptr && !B->isWindow(); B = B->parentWidget())
+            if (MoletteChangeValeur(*B))
+                return B;
+        return nullptr;
     }
+
+    static bool Dans(const QWidget& Boite, const QWidget* W)
+    {
+        return W != nullptr && (W == &Boite || Boite.isAncestorOf(W));
+    }
+
+    // The box holds the keyboard focus of its window, itself or through its edit.
+    static bool TientFocus(const QWidget& Boite) { return Dans(Boite, Boite.window()->focusWidget()); }
+
+    // The box holds the focus and the user entered it.
+    bool Entree(const QWidget& Boite) const { return TientFocus(Boite) && Dans(Boite, FEntree.data()); }
 
     QPointer<QWidget> FEntree; // the box the user last entered
 };

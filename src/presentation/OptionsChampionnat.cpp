@@ -16,6 +16,9 @@ namespace {
 constexpr int TexteReductionMatchs = 3850;
 constexpr int TexteReductionResultats = 3851;
 constexpr int TexteEquipeDejaGroupe = 3852;
+constexpr int TexteEuropeens = 100, TexteMontees = 101, TexteRelegues = 827, TexteLigueChampions = 828,
+              TexteBarragistes = 873, TextePromotion = 874, TexteCodeCriteres = 1213;
+constexpr int TextePlacesEquipes = 3985, TextePlacesMax = 3986, TexteLettreInconnue = 3987, TexteLettreDouble = 3988;
 
 // A typed number: 0 when the text is not one.
 int Nombre(const std::string& texte)
@@ -56,6 +59,8 @@ void TOptionsChampionnat::Charge()
     LigueChampions = c->GetOption(12);
     Promotion = c->GetOption(13);
     Barragistes = c->GetOption(14);
+    for (const TPlace& p : Places())
+        FPlacesChargees[static_cast<int>(p.Champ) - 1] = p.Valeur;
     MatchsParJour = c->GetNbMatchCourant();
     NbJours = c->GetNbJour();
     const int portee = c->GetOption(0) & 0x0F;
@@ -92,6 +97,7 @@ void TOptionsChampionnat::Charge()
     for (TCritere& k : FCriteres)
         k.Coche = false;
     AppliqueLettres(c->OrdreClassement);
+    CodeCriteres = Lettres();
 
     BonusBut = std::to_string(c->BonusBut);
     PointBonusBut = std::to_string(c->PointBonusBut);
@@ -253,6 +259,57 @@ int TOptionsChampionnat::AjouteEquipeGroupe(int g, int id)
     return g;
 }
 
+// --- Checks ---
+
+std::vector<TOptionsChampionnat::TPlace> TOptionsChampionnat::Places() const
+{
+    std::vector<TPlace> places{{TChamp::Europeens, Europeens, 0, Niveau == 1 ? TexteEuropeens : TexteMontees, 9},
+                               {TChamp::Relegues, Relegues, 0, TexteRelegues, 9},
+                               {TChamp::LigueChampions, LigueChampions, 0, TexteLigueChampions, 100},
+                               {TChamp::Promotion, Promotion, 0, TextePromotion, 100},
+                               {TChamp::Barragistes, Barragistes, 0, TexteBarragistes, 100}};
+    for (TPlace& p : places)
+        p.Charge = FPlacesChargees[static_cast<int>(p.Champ) - 1];
+    return places;
+}
+
+std::string TOptionsChampionnat::RefusLettres(const std::string& lettres) const
+{
+    std::string vues;
+    for (const char lettre : lettres) {
+        const int numero = static_cast<unsigned char>(lettre) - 96;
+        const auto offert = std::find(std::begin(Numeros), std::end(Numeros), numero) != std::end(Numeros);
+        const std::string l(1, lettre);
+        if (!offert)
+            return TraduitFmt(TexteLettreInconnue, {Traduit(TexteCodeCriteres), lettres, l});
+        if (vues.find(lettre) != std::string::npos)
+            return TraduitFmt(TexteLettreDouble, {Traduit(TexteCodeCriteres), lettres, l});
+        vues += lettre;
+    }
+    return {};
+}
+
+TOptionsChampionnat::TRefus TOptionsChampionnat::Refus() const
+{
+    const TDonneesChampionnat* c = Championnat();
+    if (!c)
+        return {};
+    // The place counts are a league's, and only a count the user changed is
+    // checked: a file's own values stay as they were.
+    const int equipes = c->GetNbEquipe();
+    for (const TPlace& p : Ligue ? Places() : std::vector<TPlace>{}) {
+        if (p.Valeur == p.Charge || (p.Champ == TChamp::LigueChampions && Niveau != 1))
+            continue;
+        if (p.Valeur > p.Max)
+            return {p.Champ, TraduitFmt(TextePlacesMax, {Traduit(p.Texte), p.Valeur, p.Max})};
+        if (equipes > 0 && p.Valeur > equipes)
+            return {p.Champ, TraduitFmt(TextePlacesEquipes, {Traduit(p.Texte), p.Valeur, equipes})};
+    }
+    if (std::string texte = RefusLettres(Trim(CodeCriteres)); !texte.empty())
+        return {TChamp::Criteres, std::move(texte)};
+    return {};
+}
+
 // --- Write-back ---
 
 int TOptionsChampionnat::MatchsApres(int apres, int& premier, int& premierResultat) const
@@ -278,7 +335,7 @@ int TOptionsChampionnat::MatchsApres(int apres, int& premier, int& premierResult
 int TOptionsChampionnat::Valide()
 {
     TDonneesChampionnat* c = Championnat();
-    if (!c)
+    if (!c || Refus().Champ != TChamp::Aucun)
         return 0;
     bool change = false;
     auto option = [&](int i, int valeur) {

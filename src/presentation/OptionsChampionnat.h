@@ -39,7 +39,20 @@ public:
     TDonneesChampionnat* Championnat() const;
     // Reads every value from the championship (nothing when it has none).
     void Charge();
-    // Writes back what differs; the dialog's Tag: 1 when something changed.
+    // The boxes whose typed value can be refused.
+    enum class TChamp { Aucun, Europeens, Relegues, LigueChampions, Promotion, Barragistes, Criteres };
+    struct TRefus {
+        TChamp Champ = TChamp::Aucun;
+        std::string Texte; // what the user is told
+    };
+    // The first value Valide cannot keep: a place count changed beyond what
+    // its box allows or beyond the league's teams, a criteria code with a
+    // letter that names no criterion or names one twice.
+    TRefus Refus() const;
+    // The criteria code refused, with why; empty when its letters can all be kept.
+    std::string RefusLettres(const std::string& lettres) const;
+    // Writes back what differs (nothing while a value is refused); the
+    // dialog's Tag: 1 when something changed.
     int Valide();
 
     // Asked before days that hold fixtures are dropped (the first such day
@@ -72,6 +85,7 @@ public:
     int Basket[3] = {0, 0, 0};     // option bytes 16 to 18, kept as they are
     std::string BonusBut, PointBonusBut, BonusEcart;
     bool PetiteFinale = false;
+    std::string CodeCriteres; // the letter box as the user left it
 
     // --- Division codes of the catalogue ---
     std::vector<std::pair<std::string, int>> Divisions; // text, code; the first is the user's own (code 0)
@@ -112,7 +126,15 @@ private:
     // first holding a result (0 for none).
     int MatchsApres(int apres, int& premier, int& premierResultat) const;
 
+    // A place count's box: the value, the value loaded, its label's text id and the most it allows.
+    struct TPlace {
+        TChamp Champ;
+        int Valeur, Charge, Texte, Max;
+    };
+    std::vector<TPlace> Places() const;
+
     TSaison& FSaison;
+    int FPlacesChargees[5] = {};
     std::vector<TCritere> FCriteres;
     std::vector<TGroupe> FGroupes;
     bool FGroupesModifies = false;

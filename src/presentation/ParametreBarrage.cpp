@@ -95,7 +95,8 @@ TParametreBarrage::TParametreBarrage(TDonneesBarrage& barrage, const std::functi
 
 std::string TParametreBarrage::Compte(int equipes)
 {
-    return TraduitFmt(equipes < 2 ? TexteEquipe : TexteEquipes, {equipes});
+    // "0 teams" as "2 teams": only one takes the singular.
+    return TraduitFmt(equipes == 1 ? TexteEquipe : TexteEquipes, {equipes});
 }
 
 void TParametreBarrage::ChoisitRole(bool promotion)

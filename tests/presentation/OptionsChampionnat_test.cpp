@@ -134,7 +134,7 @@ TEST_F(OptionsChampionnat, ChaqueControleEcritSonOctet)
     v.Nul = 2;
     v.Defaite = 1;
     v.Forfait = -2;
-    v.Europeens = 6;
+    v.Europeens = 4;
     v.Relegues = 4;
     v.LigueChampions = 2;
     v.Promotion = 1;
@@ -156,7 +156,7 @@ TEST_F(OptionsChampionnat, ChaqueControleEcritSonOctet)
     v.International = true;
     v.BonusBut = "05";
     EXPECT_EQ(v.Valide(), 1);
-    const std::array<int, 19> attendu{3, 0, 6, 4, 4, 2, 1, 1, 99, 0, 1, 7, 2, 1, 3, 254, 0, 0, 0};
+    const std::array<int, 19> attendu{3, 0, 4, 4, 4, 2, 1, 1, 99, 0, 1, 7, 2, 1, 3, 254, 0, 0, 0};
     for (int i = 0; i < 19; ++i)
         EXPECT_EQ(c->GetOption(i), attendu[i]) << i;
     EXPECT_EQ(c->GetOptionArbitre(0), 1);

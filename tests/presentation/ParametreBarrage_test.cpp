@@ -42,7 +42,7 @@ TEST_F(ParametreBarrage, LignesSelonLeRoleEtLigneDeRemplissage)
     ASSERT_EQ(p.Lignes().size(), 2u);
     EXPECT_EQ(p.Lignes()[0].Nom, "L1");
     EXPECT_EQ(p.Lignes()[0].Tag, (1 << 8) + 0);
-    EXPECT_EQ(p.Lignes()[0].Compte, TraduitFmt(119, {0}));
+    EXPECT_EQ(p.Lignes()[0].Compte, TraduitFmt(118, {0}));
     EXPECT_EQ(p.Lignes()[1].Nom, Traduit(269));
     EXPECT_EQ(p.Lignes()[1].Code, 0);
     EXPECT_EQ(p.Lignes()[1].Tag, 1);

@@ -27,6 +27,8 @@ enum : int {
 };
 
 constexpr int Largeur = 490;
+// Room for the longest count a row shows: a place its source does not have.
+constexpr int LargeurCompte = 260;
 
 QString Qs(const std::string& texte)
 {
@@ -160,16 +162,26 @@ void Tf_Barrage::AfficheLignes()
     const auto& lignes = FParametre->Lignes();
     const bool ancien = FChargement;
     FChargement = true;
+    // The names whole, the group of a play-off in groups at their end: the
+    // boxes and counts start after the longest.
+    int largeurNoms = 124;
     for (int i = 0; i < static_cast<int>(lignes.size()); ++i) {
         auto* nom = new QLabel(Qs(lignes[i].Nom), this);
         nom->setStyleSheet("QLabel { color: white; font-weight: bold; background: transparent; }");
-        nom->setGeometry(24, 140 + 26 * i, 124, 18);
+        largeurNoms = std::max(largeurNoms, nom->sizeHint().width());
+        Noms.push_back(nom);
+    }
+    const int gauche = 26 + largeurNoms;
+    const int largeur = std::max(Largeur, gauche + 140 + LargeurCompte + 8);
+    for (int i = 0; i < static_cast<int>(lignes.size()); ++i) {
+        QLabel* nom = Noms[i];
+        nom->setGeometry(24, 140 + 26 * i, largeurNoms, 18);
         auto* edit = new QLineEdit(Qs(lignes[i].Repartition), this);
-        edit->setGeometry(150, 136 + 26 * i, 120, 22);
+        edit->setGeometry(gauche, 136 + 26 * i, 120, 22);
         edit->setProperty("Tag", lignes[i].Tag);
         auto* compte = new QLabel(Qs(lignes[i].Compte), this);
         StyleTexteJaune(compte);
-        compte->setGeometry(290, 140 + 26 * i, Largeur - 298, 18);
+        compte->setGeometry(gauche + 140, 140 + 26 * i, largeur - gauche - 148, 18);
         connect(edit, &QLineEdit::textChanged, this, [this, i](const QString& texte) {
             if (FChargement)
                 return;
@@ -178,20 +190,19 @@ void Tf_Barrage::AfficheLignes()
         });
         for (QWidget* w : std::initializer_list<QWidget*>{nom, edit, compte})
             w->show();
-        Noms.push_back(nom);
         Repartitions.push_back(edit);
         Comptes.push_back(compte);
     }
     FChargement = ancien;
     const int hauteur = FParametre->Hauteur();
     Label2->setVisible(!lignes.empty());
-    Label2->move(150, 114);
+    Label2->move(gauche, 114);
     const int bas = hauteur - 40;
     b_Verification->move(8, bas);
-    b_Valider->move(Largeur - 2 * 148, bas);
-    b_Annuler->move(Largeur - 148, bas);
-    setFixedSize(Largeur, hauteur);
-    Fond->setGeometry(0, 0, Largeur, hauteur);
+    b_Valider->move(largeur - 2 * 148, bas);
+    b_Annuler->move(largeur - 148, bas);
+    setFixedSize(largeur, hauteur);
+    Fond->setGeometry(0, 0, largeur, hauteur);
     Fond->lower();
 }
 

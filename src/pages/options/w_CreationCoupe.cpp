@@ -1,5 +1,6 @@
 #include "pages/options/w_CreationCoupe.h"
 
+#include "base/oTraducteur.h"
 #include "controls/ImageFond.h"
 #include "controls/MoletteVisee.h"
 #include "pagebase/w_blasons.h"
@@ -15,10 +16,21 @@ namespace {
 enum : int {
     TexteValider = 29,
     TexteAnnuler = 125,
-    TexteMatchs = 282,
+    TexteMatch = 3989,
+    TexteMatchs = 3990,
     TexteNbTours = 896,
     TexteFenetre = 912,
+    TexteFinale = 271, // 271..276: the final to the round of 64
+    TexteTour = 277,
 };
+
+constexpr int MaxTours = 16;
+
+// Room a text takes in a font, its margin included.
+int Largeur(const QFont& police, const QString& texte)
+{
+    return QFontMetrics(police).horizontalAdvance(texte) + 6;
+}
 
 constexpr int TextesTypes[TCreationCoupe::NbTypes] = {278, 279, 280, 281, 618, 619, 620};
 constexpr const char* DefautsTypes[TCreationCoupe::NbTypes] = {"Match simple",
@@ -45,7 +57,18 @@ void RemplitTypes(QComboBox* combo)
 Tf_CreationCoupe::Tf_CreationCoupe(QWidget* parent) : TDialogue(parent)
 {
     setWindowTitle(Texte(TexteFenetre, "Création d'une coupe"));
-    setFixedSize(450, 400);
+    QFont gras = font();
+    gras.setBold(true);
+    for (int id = TexteFinale; id < TexteTour; ++id)
+        FLargeurLibelle = std::max(FLargeurLibelle, Largeur(gras, Texte(id, "")));
+    FLargeurLibelle =
+        std::max(FLargeurLibelle, Largeur(gras, QString::fromStdString(TraduitFmt(TexteTour, {MaxTours}))));
+    for (const auto& [id, defaut] : {std::pair{TexteMatch, "match"}, std::pair{TexteMatchs, "matchs"}})
+        FLargeurUnite = std::max(FLargeurUnite, Largeur(font(), Texte(id, defaut)));
+    // Label, count, unit and type of a row, and the scroll bar beside them.
+    const int largeurLignes = 4 + FLargeurLibelle + 2 + 46 + 2 + FLargeurUnite + 2 + 193 + 4;
+    const int largeur = std::max(450, largeurLignes + 36);
+    setFixedSize(largeur, 400);
     auto* nom = new QLabel(QString::fromUtf8("Nom de la coupe"), this);
     nom->setGeometry(8, 10, 120, 18);
     e_NomCoupe = new QLineEdit(this);
@@ -53,14 +76,14 @@ Tf_CreationCoupe::Tf_CreationCoupe(QWidget* parent) : TDialogue(parent)
     auto* l = new QLabel(Texte(TexteNbTours, "Nombre de tour"), this);
     l->setGeometry(8, 40, 120, 18);
     e_nTour = new QSpinBox(this);
-    e_nTour->setRange(0, 16);
+    e_nTour->setRange(0, MaxTours);
     e_nTour->setValue(1);
     e_nTour->setGeometry(130, 38, 56, 22);
     cb_TypeMatchs = new QComboBox(this);
     cb_TypeMatchs->setGeometry(200, 38, 240, 22);
     RemplitTypes(cb_TypeMatchs);
     FondScroll1 = new QScrollArea(this);
-    FondScroll1->setGeometry(8, 70, 434, 280);
+    FondScroll1->setGeometry(8, 70, largeur - 16, 280);
     FLignes = new QWidget;
     FondScroll1->setWidget(FLignes);
     MoletteAuxBoitesVisees(*FondScroll1);
@@ -99,24 +122,30 @@ void Tf_CreationCoupe::AfficheLignes()
     for (int r = 1; r <= FCoupe.NbTours(); ++r) {
         const int y = 8 + 30 * (r - 1);
         auto* libelle = new QLabel(QString::fromStdString(FCoupe.Libelle(r)), FLignes);
-        libelle->setGeometry(4, y + 2, 106, 18);
+        libelle->setGeometry(4, y + 2, FLargeurLibelle, 18);
         libelle->setStyleSheet("font-weight: bold");
         auto* matchs = new QSpinBox(FLignes);
         matchs->setRange(0, 999);
         matchs->setValue(FCoupe.Ligne(r).NbMatch);
-        matchs->setGeometry(112, y, 46, 22);
-        auto* unite = new QLabel(Texte(TexteMatchs, "match(s)"), FLignes);
-        unite->setGeometry(160, y + 2, 54, 18);
+        const int x = 4 + FLargeurLibelle + 2;
+        matchs->setGeometry(x, y, 46, 22);
+        auto* unite = new QLabel(FLignes);
+        unite->setGeometry(x + 48, y + 2, FLargeurUnite, 18);
+        const auto accorde = [unite](int n) {
+            unite->setText(n == 1 ? Texte(TexteMatch, "match") : Texte(TexteMatchs, "matchs"));
+        };
+        accorde(matchs->value());
+        connect(matchs, qOverload<int>(&QSpinBox::valueChanged), unite, accorde);
         Libelles.push_back(unite);
         auto* type = new QComboBox(FLignes);
         RemplitTypes(type);
         type->setCurrentIndex(FCoupe.Ligne(r).Type - 1);
-        type->setGeometry(216, y, 193, 22);
+        type->setGeometry(x + 48 + FLargeurUnite + 2, y, 193, 22);
         Libelles.push_back(libelle);
         Matchs.push_back(matchs);
         Types.push_back(type);
     }
-    FLignes->resize(416, 16 + 30 * FCoupe.NbTours());
+    FLignes->resize(FondScroll1->width() - 18, 16 + 30 * FCoupe.NbTours());
     for (QWidget* w : FLignes->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         w->show();
 }

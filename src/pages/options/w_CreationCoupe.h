@@ -38,4 +38,7 @@ private:
 
     TCreationCoupe FCoupe;
     QWidget* FLignes;
+    // The rows' columns, wide enough for the longest round name and unit.
+    int FLargeurLibelle = 106;
+    int FLargeurUnite = 54;
 };

@@ -1,5 +1,7 @@
 #include "pages/options/w_Options.h"
 
+#include "base/ServiceMessage.h"
+#include "base/Texte.h"
 #include "controls/BoutonCoche.h"
 #include "controls/ImageFond.h"
 #include "controls/MoletteVisee.h"
@@ -189,15 +191,16 @@ Tf_Option::Tf_Option(TSaison& saison, QWidget* parent)
     FondParam->setGeometry(272, 4, 264, 170);
     Etiquette(FondParam, TexteParametres, "Paramètres de la division", 4, 2)->setStyleSheet("font-weight: bold");
     Label4 = Etiquette(FondParam, TexteEuropeens, "Nombre d'Européens", 4, 28, 190);
-    Edit4 = Nombre(FondParam, 0, 9, 5, 200, 26);
+    // The place counts take three typed digits: what is beyond their rule is refused with a word at OK.
+    Edit4 = Nombre(FondParam, 0, 999, 5, 200, 26);
     Etiquette(FondParam, TexteRelegues, "Nombre de relégués", 4, 54, 190);
-    Edit5 = Nombre(FondParam, 0, 9, 3, 200, 52);
+    Edit5 = Nombre(FondParam, 0, 999, 3, 200, 52);
     l_LigueChampions = Etiquette(FondParam, TexteLigueChampions, "Ligue des champions", 4, 80, 190);
-    Edit6 = Nombre(FondParam, 0, 100, 3, 200, 78);
+    Edit6 = Nombre(FondParam, 0, 999, 3, 200, 78);
     l_Promotion = Etiquette(FondParam, TextePromotion, "Promotion", 4, 80, 190);
-    Edit7 = Nombre(FondParam, 0, 100, 0, 200, 78);
+    Edit7 = Nombre(FondParam, 0, 999, 0, 200, 78);
     l_Barragistes = Etiquette(FondParam, TexteBarragistes, "Nombre de barragistes", 4, 106, 190);
-    Edit8 = Nombre(FondParam, 0, 100, 0, 200, 104);
+    Edit8 = Nombre(FondParam, 0, 999, 0, 200, 104);
 
     cc_PetiteFinale = Coche<TCarreCoche>(ts_General, 0, "Match pour la troisième place", 8, 4);
 
@@ -397,6 +400,9 @@ void Tf_Option::FormShow()
     Edit8->setValue(o.Barragistes);
     Edit9->setValue(o.MatchsParJour);
     Edit10->setValue(o.NbJours);
+    // A cup's days and matches come from its rounds: shown, never written here.
+    Edit9->setEnabled(!o.Coupe);
+    Edit10->setEnabled(!o.Coupe);
     (o.Portee == 2 ? RondCoche2 : o.Portee == 3 ? RondCoche3 : RondCoche1)->SetChecked(true);
     (o.SystemeDate ? rc_date : rc_journee)->SetChecked(true);
     cc_SaisieDateJour->SetChecked(o.SaisieDateJour);
@@ -566,7 +572,8 @@ void Tf_Option::sb_DownClick()
 
 void Tf_Option::Edit12Change()
 {
-    if (!FSaisie)
+    // A code that cannot be kept leaves the list as it was; OK names it.
+    if (!FSaisie || !FOptions->RefusLettres(Trim(Edit12->text().toStdString())).empty())
         return;
     FOptions->AppliqueLettres(Edit12->text().toStdString());
     AfficheCriteres(clb_Classement->currentRow());
@@ -650,11 +657,38 @@ void Tf_Option::LitControles()
     o.PointBonusBut = e_PointBonus->text().toStdString();
     o.BonusEcart = e_nPointEcart->text().toStdString();
     o.PetiteFinale = cc_PetiteFinale->Checked();
+    o.CodeCriteres = Edit12->text().toStdString();
+}
+
+bool Tf_Option::RefuseSaisie()
+{
+    const TOptionsChampionnat::TRefus refus = FOptions->Refus();
+    using C = TOptionsChampionnat::TChamp;
+    QWidget* boite = refus.Champ == C::Europeens        ? Edit4
+                     : refus.Champ == C::Relegues       ? Edit5
+                     : refus.Champ == C::LigueChampions ? Edit6
+                     : refus.Champ == C::Promotion      ? Edit7
+                     : refus.Champ == C::Barragistes    ? Edit8
+                     : refus.Champ == C::Criteres       ? static_cast<QWidget*>(Edit12)
+                                                        : nullptr;
+    if (!boite)
+        return false;
+    MessageUtil(refus.Texte, BoutonsMessage::Ok);
+    // Back on the box, its text selected for the next try.
+    PageControl->setCurrentWidget(boite == Edit12 ? ts_Criteres : ts_General);
+    boite->setFocus(Qt::OtherFocusReason);
+    if (auto* nombre = qobject_cast<QSpinBox*>(boite))
+        nombre->selectAll();
+    else
+        Edit12->selectAll();
+    return true;
 }
 
 void Tf_Option::b_ValiderClick()
 {
     LitControles();
+    if (RefuseSaisie())
+        return;
     Tag = FOptions->Valide();
     SetModalResult(ResultatModal::Ok);
 }

@@ -134,6 +134,8 @@ private:
     void AfficheCriteres(int selection);
     void AfficheGroupes(int groupe, int equipe);
     void LitControles();
+    // The first value read that cannot be kept: named, the user back on its box; false when none.
+    bool RefuseSaisie();
     // The group and the team (-1 for a group node) of a tree item.
     void Position(const QTreeWidgetItem* item, int& groupe, int& equipe) const;
 

@@ -90,19 +90,33 @@ TFondGroupe::TFondGroupe(const TCreationBarrage::TGroupe& groupe, const std::vec
     e_Nom = new QLineEdit(Qs(groupe.Nom), this);
     e_Nom->setGeometry(16, 8, 120, 22);
     auto* label = new QLabel(QString::fromStdString(TexteOuDefaut(TexteNbEquipes, "Nombre d'équipes")), this);
-    label->setGeometry(16, 36, 120, 18);
     label->setStyleSheet("font-weight: bold; color: #80FF80");
+    // The label whole, in either language; the size box right after it.
+    const int largeur = std::max(120, label->sizeHint().width());
+    label->setGeometry(16, 36, largeur, 18);
     e_Taille = new QSpinBox(this);
     e_Taille->setRange(0, static_cast<int>(choisis.size()));
     e_Taille->setValue(static_cast<int>(groupe.Membres.size()));
-    e_Taille->setGeometry(140, 34, 56, 22);
-    for (size_t k = 0; k < groupe.Membres.size(); ++k) {
+    e_Taille->setGeometry(20 + largeur, 34, 56, 22);
+    SetTaille(groupe, choisis);
+}
+
+void TFondGroupe::SetTaille(const TCreationBarrage::TGroupe& groupe,
+                            const std::vector<TCreationBarrage::TChoisi>& choisis)
+{
+    // The pickers already there keep what the user chose in them.
+    while (Membres.size() > groupe.Membres.size()) {
+        delete Membres.back();
+        Membres.pop_back();
+    }
+    for (size_t k = Membres.size(); k < groupe.Membres.size(); ++k) {
         auto* combo = new QComboBox(this);
         for (const auto& c : choisis)
             combo->addItem(Qs(c.Nom));
         combo->setCurrentIndex(groupe.Membres[k]);
         const QPoint p = Place(static_cast<int>(k), 64);
         combo->setGeometry(p.x(), p.y(), 150, 22);
+        combo->show();
         Membres.push_back(combo);
     }
     resize(490, Hauteur(static_cast<int>(groupe.Membres.size()), 64));
@@ -188,7 +202,7 @@ void Tf_CreeBarrage::AfficheSources()
     int haut = 10;
     for (const auto& s : FCreation.Sources()) {
         auto* fond = new TFondDivision(s, FSaison, FContenu);
-        fond->move(8, haut);
+        fond->move(4, haut);
         fond->show();
         haut += fond->height() + 4;
         Divisions.push_back(fond);
@@ -200,19 +214,26 @@ void Tf_CreeBarrage::AfficheSources()
 void Tf_CreeBarrage::AfficheGroupes()
 {
     Vide();
-    int haut = 10;
     for (size_t g = 0; g < FCreation.Groupes().size(); ++g) {
         auto* fond = new TFondGroupe(FCreation.Groupes()[g], FCreation.Choisis(), FContenu);
-        fond->move(8, haut);
         fond->show();
-        haut += fond->height() + 4;
+        // The panel changes in place: its size box is still handling the click or key that changed it.
         connect(fond->e_Taille, qOverload<int>(&QSpinBox::valueChanged), this, [this, g](int taille) {
-            for (size_t i = 0; i < Groupes.size(); ++i)
-                Groupes[i]->Lit(FCreation.Groupes()[i]);
             FCreation.SetTailleGroupe(static_cast<int>(g), taille);
-            AfficheGroupes();
+            Groupes[g]->SetTaille(FCreation.Groupes()[g], FCreation.Choisis());
+            PlaceGroupes();
         });
         Groupes.push_back(fond);
+    }
+    PlaceGroupes();
+}
+
+void Tf_CreeBarrage::PlaceGroupes()
+{
+    int haut = 10;
+    for (TFondGroupe* fond : Groupes) {
+        fond->move(4, haut);
+        haut += fond->height() + 4;
     }
     FContenu->resize(496, haut);
 }

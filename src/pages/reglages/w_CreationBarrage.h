@@ -35,6 +35,8 @@ public:
     TFondGroupe(const TCreationBarrage::TGroupe& groupe, const std::vector<TCreationBarrage::TChoisi>& choisis,
                 QWidget* parent);
     void Lit(TCreationBarrage::TGroupe& groupe) const;
+    // As many pickers as the group has members: the last ones freed or new ones added.
+    void SetTaille(const TCreationBarrage::TGroupe& groupe, const std::vector<TCreationBarrage::TChoisi>& choisis);
 
     QLineEdit* e_Nom;
     QSpinBox* e_Taille;
@@ -67,6 +69,8 @@ protected:
 private:
     void AfficheSources();
     void AfficheGroupes();
+    // The group panels one under the other, the scrolling area fitted to them.
+    void PlaceGroupes();
     void Vide();
 
     TSaison& FSaison;

@@ -9,11 +9,13 @@
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
+#include "pages/options/w_CreationCoupe.h"
 #include "pages/options/w_CreationSaison.h"
 #include "presentation/ComposeurSaison.h"
 #include "support/SaisonExemple.h"
 #include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
+#include "support_ui/VerifieDisposition.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,25 @@ TEST_F(DialogueBarrage, LignesComptesEtValidation)
     ASSERT_EQ(b->NbDivision(), 2);
     EXPECT_EQ(b->GetDivision(1)->Code, 2);
     EXPECT_EQ(b->GetDivision(1)->Places.size(), 2u);
+
+    // Whole in both languages: the rounds and their units, each group of a play-off, a refused place.
+    for (const char* langue : {"fr", "en"}) {
+        InstalleTraducteur(std::make_unique<TTraducteur>(AppDir() + "texte/Texte" + langue + ".txt"));
+        Tf_CreationCoupe tours;
+        tours.e_nTour->setValue(7);
+        tours.show();
+        EXPECT_EQ(testsupport::VerifieDisposition(tours), std::vector<std::string>{}) << langue;
+        Tf_Barrage g;
+        g.NbEquipesSource = [](int) { return 6; };
+        g.Nouveau({{"Play-off (2 groups) - 1", (32769 << 4) + (1 << 20) + 1}, {"Play-off (2 groups) - 2", 32769 << 4}});
+        QTest::keyClicks(g.Repartitions[0], "9");
+        g.b_Verification->Click();
+        g.show();
+        const auto fond = [](const QWidget& w, const QWidget&) {
+            return qobject_cast<const TFondCopie*>(&w) != nullptr;
+        };
+        EXPECT_EQ(testsupport::VerifieDisposition(g, {fond}), std::vector<std::string>{}) << langue;
+    }
 }
 
 // Two leagues of one section, with their description.

@@ -87,6 +87,13 @@ TEST_F(OptionsFenetre, DeuxPointsParVictoireSeVoientAuClassement)
             testsupport::TourneMolette(*QApplication::focusWidget());
             EXPECT_EQ(valeur(), avant) << onglet;
         }
+        // A click enters the box a tab switch gave the focus to.
+        QTest::mouseClick(&onglets, Qt::LeftButton, {}, onglets.tabRect(0).center());
+        const QVariant avant = valeur();
+        QTest::mouseClick(QApplication::focusWidget(), Qt::LeftButton);
+        testsupport::TourneMolette(*QApplication::focusWidget());
+        EXPECT_NE(valeur(), avant);
+        QApplication::focusWidget()->setProperty("value", avant);
         f.PageControl->setCurrentIndex(0);
         f.Edit1->setValue(2);
         f.b_Valider->Click();
@@ -151,6 +158,59 @@ TEST_F(OptionsFenetre, CeQuiEstTapeEstGardeOuRefuseAvecUnMot)
     EXPECT_EQ(c->GetNbJour(), 2) << "No keeps the fixtures";
     ASSERT_EQ(c->NbGroupe(), 1);
     EXPECT_EQ(c->GetGroupe(0)->NomGroupe + std::to_string(c->GetGroupe(0)->NbEquipe()), "Poule A1");
+}
+
+// Types into a box as the user does: a click into it, its text selected, the keys.
+void Tape(QWidget* boite, const char* texte)
+{
+    QLineEdit* edit = boite->findChild<QLineEdit*>();
+    QTest::mouseClick(edit ? edit : boite, Qt::LeftButton);
+    QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(boite, texte);
+}
+
+// What the form cannot keep is named at OK, the user back on its box, and what he types then is kept. A cup's
+// days and matches per day follow its rounds: their boxes take no typing.
+TEST_F(OptionsFenetre, UneValeurImpossibleEstRefuseeSurSaBoite)
+{
+    DemarreSurArchive();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::tuple<const char*, std::string, const char*> cas[] = {
+        {"99", TraduitFmt(3985, {Traduit(873), 99, 4}), "2"},
+        {"99", TraduitFmt(3986, {Traduit(827), 99, 9}), "1"},
+        {"cNorth", TraduitFmt(3987, {Traduit(1213), "cNorth", "N"}), "ca"}};
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        Messages.Messages.clear();
+        Dialogues.Repond([&](QDialog& d) {
+            auto& f = dynamic_cast<Tf_Option&>(d);
+            const auto& [tape, refus, corrige] = cas[i];
+            QWidget* boite = std::array<QWidget*, 3>{f.Edit8, f.Edit5, f.Edit12}[i];
+            f.PageControl->setCurrentWidget(boite == f.Edit12 ? f.ts_Criteres : f.ts_General);
+            Tape(boite, tape);
+            f.PageControl->setCurrentIndex(2);
+            f.b_Valider->Click();
+            EXPECT_EQ(Messages.Messages.empty() ? "" : Messages.Messages.back().Texte, refus);
+            EXPECT_TRUE(f.result() == 0 && (boite == f.focusWidget() || boite->isAncestorOf(f.focusWidget())));
+            Tape(boite, corrige);
+            f.b_Valider->Click();
+        });
+        Fenetre->ExecuteCommande(176);
+    }
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    TDonneesChampionnat* c = Fenetre->GetSaison()->GetChampCourant();
+    EXPECT_EQ(c->GetOption(14) + c->GetOption(3) * 10, 12) << "play-off places 2, relegated 1";
+    EXPECT_EQ(c->OrdreClassement, "ca");
+
+    c->Genre = TDonneesChampionnat::TypeCoupe | TDonneesChampionnat::TypeNational;
+    Dialogues.Repond([](QDialog& d) {
+        auto& f = dynamic_cast<Tf_Option&>(d);
+        for (QSpinBox* boite : {f.Edit9, f.Edit10}) {
+            Tape(boite, "3");
+            EXPECT_NE(boite->value(), 3);
+        }
+    });
+    Fenetre->ExecuteCommande(176);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "support/SaisonExemple.h"
 #include "support_ui/FenetreSurArchive.h"
 #include "support_ui/RenduPng.h"
+#include "support_ui/VerifieDisposition.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -127,6 +128,43 @@ TEST_F(BarrageFenetre, LaCoupeGardeSonNomEtRefuseDesToursTropCourts)
     Fenetre->ExecuteCommande(7);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
     EXPECT_EQ(Fenetre->GetSaison()->GetNomChampDesc(32769), "Barrage bas");
+}
+
+// A group's size set by its up arrow, then typed and left by Tab: the panels follow, the groups made are those set.
+TEST_F(BarrageFenetre, LaTailleDUnGroupeChangeSousLaSouris)
+{
+    DemarreSurArchive();
+    ASSERT_FALSE(HasFatalFailure());
+    TDonneesBarrage* b = Fenetre->GetSaison()->GetBarrage(0);
+    b->TypeGroupe = 2;
+    b->GetDivision(0)->Places = {{1, 3}};
+    b->GetDivision(1)->Places = {{1, 3}};
+    Dialogues.Repond([](QDialog& d) {
+        auto& f = dynamic_cast<Tf_CreeBarrage&>(d);
+        f.b_Continuer->Click();
+        ASSERT_EQ(f.Groupes.size(), 2u);
+        // The up arrow, at the box's top right.
+        QSpinBox& taille = *f.Groupes[0]->e_Taille;
+        QTest::mouseClick(&taille, Qt::LeftButton, {}, QPoint(taille.width() - 6, taille.height() / 4));
+        ASSERT_EQ(f.Groupes[0]->Membres.size(), 4u);
+        QSpinBox& second = *f.Groupes[1]->e_Taille;
+        second.setFocus();
+        second.selectAll();
+        QTest::keyClicks(&second, "2");
+        QTest::keyClick(&second, Qt::Key_Tab);
+        ASSERT_EQ(f.Groupes[1]->Membres.size(), 2u);
+        EXPECT_EQ(testsupport::VerifieDisposition(f), std::vector<std::string>{});
+        f.Groupes[0]->Membres[3]->setCurrentIndex(5);
+        f.b_Creation->Click();
+    });
+    Fenetre->ExecuteCommande(194);
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    const TSaison* s = Fenetre->GetSaison();
+    for (const auto& [groupe, equipes] : {std::pair{1, 4}, std::pair{2, 2}}) {
+        const TDonneesChampionnat* c = s->GetChampionnatId(32769 + (groupe << 16));
+        EXPECT_EQ(c ? c->GetNbEquipe() : -1, equipes) << groupe;
+    }
 }
 
 // Without a definition there is nothing to fill: the dialog closes at once,
