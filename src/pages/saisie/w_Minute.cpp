@@ -8,6 +8,7 @@
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
+#include "pages/saisie/w_Penaltys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -95,6 +96,7 @@ void Tf_Minute::Initialiser(TSaison* saison)
     Saison = saison;
     FDirect = TScoresDirect(saison);
     FDirect.OnModification = [this] { Modifie(); };
+    FDirect.DemandeTirsAuBut = [this](uint16_t id1, uint16_t id2) { return DemandeTirsAuBut(Saison, id1, id2, this); };
     FDirect.Remplit();
     AfficheListe();
     AfficheMatch();

@@ -6,12 +6,16 @@
 
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
+#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
+#include "model/ListeDonnees.h"
 #include "model/SaisonFoot.h"
 #include "model/infocomp.h"
+#include "pagebase/Commande.h"
 #include "pages/VingtClubs.h"
+#include "pages/saisie/w_Penaltys.h"
 #include "pages/saisie/w_Resultats.h"
 #include "platform/Imprimante.h"
 #include "support/SaisonExemple.h"
@@ -49,7 +53,8 @@ protected:
         return s;
     }
 
-    Tf_Minute* Ouvre()
+    // The page on the current day, or on the day of dom - ext with that match selected.
+    Tf_Minute* Ouvre(const char* dom = nullptr, const char* ext = nullptr)
     {
         DemarreSurArchive();
         if (HasFatalFailure())
@@ -57,8 +62,14 @@ protected:
         Fenetre->resize(800, 600);
         Fenetre->show();
         QApplication::processEvents(); // the first activation and its opening choice
+        const int match = dom ? testsupport::MontreMatch(*Fenetre->GetSaison(), dom, ext).Match - 1 : 0;
         EXPECT_TRUE(Fenetre->ExecuteCommande(23));
-        return dynamic_cast<Tf_Minute*>(Fenetre->GetPageCourante());
+        auto* page = dynamic_cast<Tf_Minute*>(Fenetre->GetPageCourante());
+        for (int i = 0; page && i < page->Listbox1->Nb(); ++i)
+            if (std::stoi(page->Listbox1->Texte(i).substr(0, 2)) == match)
+                QTest::mouseClick(page->Listbox1->viewport(), Qt::LeftButton, {},
+                                  page->Listbox1->visualItemRect(page->Listbox1->item(i)).center());
+        return page;
     }
 
     // Points of a team in the live standings grid, "" when not found.
@@ -213,6 +224,112 @@ TEST_F(MinuteVingtEquipes, LeClassementSeLitEntierSansDefilerDeCote)
     for (const std::string& d : testsupport::VerifieDisposition(*page))
         ADD_FAILURE() << d;
     testsupport::RendPng(*Fenetre, "minute_vingt_1600");
+}
+
+} // namespace
+
+namespace {
+
+class MinuteCoupeDuMonde : public MinutePrincipale {
+protected:
+    std::unique_ptr<TSaisonFootball> SaisonArchivee() const override
+    {
+        auto s = testsupport::ChargeParDispatcheur(AppDir() + "sauvegarde/coupe-du-monde-2022.xmc");
+        return std::unique_ptr<TSaisonFootball>(dynamic_cast<TSaisonFootball*>(s.release()));
+    }
+    // The current day, or the one `decalage` later: "Home-Away 3-3 (4-2) q0 e5 | ..." with each
+    // match's score, shoot-out, qualified side and events.
+    std::string Jour(int decalage = 0) const
+    {
+        const TSaison& s = *Fenetre->GetSaison();
+        const TDonneesChampionnat& c = *s.GetChampCourant();
+        const int jour = c.NbJournee + decalage;
+        std::string texte;
+        const TInfoCompJour* j = c.GetJournee(jour);
+        for (int i = 0; j && i < j->NbMatch(); ++i) {
+            const TInfoComp& m = *j->GetMatch(i);
+            const uint16_t a = m.GetEquipe(0), b = m.GetEquipe(1);
+            texte += (i > 0 ? " | " : "") + s.GetNomEquipe(a) + "-" + s.GetNomEquipe(b);
+            if (m.Joue())
+                texte += " " + std::to_string(m.GetScore(0) & 0x7FFF) + "-" + std::to_string(m.GetScore(1) & 0x7FFF);
+            if (const TPenaltys* t = c.CherchePenaltys(jour, a, b))
+                texte += " (" + std::to_string(t->But1) + "-" + std::to_string(t->But2) + ")";
+            if (const int q = c.GetQualifie(jour, a, b); q < 2)
+                texte += " q" + std::to_string(q);
+            int e = 0;
+            for (const TListeDonnees* l : c.GetListesJournee(jour))
+                for (int k = 0; k < l->Nombre(); ++k)
+                    e += l->Get(k)->GetEquipe() == a || l->Get(k)->GetEquipe() == b;
+            texte += e > 0 ? " e" + std::to_string(e) : "";
+        }
+        return texte;
+    }
+    static void Tirs(testsupport::TDialoguesScriptes& d, const char* a, const char* b)
+    {
+        d.Repond([a, b](QDialog& f) {
+            auto& p = static_cast<Tf_Penaltys&>(f);
+            p.EditRond1->SetText(a), p.EditRond2->SetText(b);
+            p.bc_Valider->Click();
+        });
+    }
+};
+
+// Argentina 3 - 0 Croatia in their semi-final followed live up to 3 - 4, and
+// the final 3 - 3 (4 - 2 on penalties): each score is decided as one typed on
+// the results page, and what the season keeps is what the file reads back.
+TEST_F(MinuteCoupeDuMonde, AScoreChangedLiveIsDecidedAsOnTheResultsPage)
+{
+    Tf_Minute* page = Ouvre("Argentine", "Croatie");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->EditRond1->Text() + "-" + page->EditRond2->Text(), "3-0");
+    testsupport::RendPng(*Fenetre, "minute_cdm_demi");
+    const std::string finale = Jour(1);
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(page->bp2, Qt::LeftButton);
+    // Level, the shoot-out is asked; Croatia winning it would take the played final: No keeps 3 - 2.
+    Tirs(Dialogues, "2", "4");
+    Messages.Repond(ReponseMessage::Non);
+    QTest::mouseClick(page->bp2, Qt::LeftButton);
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_NE(Messages.Messages[0].Texte.find("Argentine - France 3 - 3"), std::string::npos);
+    EXPECT_EQ(page->EditRond2->Text(), "2");
+    EXPECT_EQ(Jour(1), finale);
+    // The form closed without a result keeps it too; then yes: Croatia in the final.
+    QTest::mouseClick(page->bp2, Qt::LeftButton);
+    EXPECT_EQ(page->EditRond2->Text(), "2");
+    Tirs(Dialogues, "2", "4");
+    Messages.Repond(ReponseMessage::Oui);
+    QTest::mouseClick(page->bp2, Qt::LeftButton);
+    EXPECT_EQ(Jour(), "Argentine-Croatie 3-3 (2-4) q1 e3 | France-Maroc 2-0 q0 e2");
+    EXPECT_EQ(Jour(1), "Croatie-France");
+    // A goal more: the shoot-out goes, Croatia stay through.
+    QTest::mouseClick(page->bp2, Qt::LeftButton);
+    EXPECT_EQ(Jour(), "Argentine-Croatie 3-4 q1 e3 | France-Maroc 2-0 q0 e2");
+    EXPECT_EQ(Dialogues.TitresFormes, (std::vector<std::string>{"Ouverture", "Penalty", "Penalty", "Penalty"}));
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
+}
+
+// Wales 0 - 3 England taken off the list: its result and its three scorers
+// are named first; No keeps them, yes erases them in the file too.
+TEST_F(MinuteCoupeDuMonde, RemovingAPlayedMatchAsksFirst)
+{
+    Tf_Minute* page = Ouvre("Pays de Galles", "Angleterre");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cadre9->Text(), "Pays de Galles");
+    testsupport::RendPng(*Fenetre, "minute_cdm_groupe");
+    const std::string avant = Jour();
+    Messages.Repond(ReponseMessage::Non);
+    page->mi_RetirerMatch->trigger();
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_NE(Messages.Messages[0].Texte.find("Pays de Galles - Angleterre 0 - 3 et les 3 événements"),
+              std::string::npos);
+    EXPECT_EQ(Jour(), avant);
+    Messages.Repond(ReponseMessage::Oui);
+    page->mi_RetirerMatch->trigger();
+    EXPECT_EQ(Jour().find("Pays de Galles-Angleterre 0-3"), std::string::npos);
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
 }
 
 } // namespace
