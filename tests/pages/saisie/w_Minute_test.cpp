@@ -282,7 +282,6 @@ TEST_F(MinuteCoupeDuMonde, AScoreChangedLiveIsDecidedAsOnTheResultsPage)
     Tf_Minute* page = Ouvre("Argentine", "Croatie");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->EditRond1->Text() + "-" + page->EditRond2->Text(), "3-0");
-    testsupport::RendPng(*Fenetre, "minute_cdm_demi");
     const std::string finale = Jour(1);
     for (int i = 0; i < 2; ++i)
         QTest::mouseClick(page->bp2, Qt::LeftButton);
@@ -317,7 +316,6 @@ TEST_F(MinuteCoupeDuMonde, RemovingAPlayedMatchAsksFirst)
     Tf_Minute* page = Ouvre("Pays de Galles", "Angleterre");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Cadre9->Text(), "Pays de Galles");
-    testsupport::RendPng(*Fenetre, "minute_cdm_groupe");
     const std::string avant = Jour();
     Messages.Repond(ReponseMessage::Non);
     page->mi_RetirerMatch->trigger();
