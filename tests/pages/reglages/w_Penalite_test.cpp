@@ -157,6 +157,7 @@ TEST_F(PenaliteTest, AddDoesNothingWithoutPointsOrTeam)
         QApplication::sendEvent(Page->e_Point, &Sortie);
         Page->cb_Equipe->setCurrentIndex(1);
         QTest::mouseClick(Page->b_Ajouter, Qt::LeftButton);
+        ASSERT_FALSE(Messages.Messages.empty()) << Tape;
         EXPECT_EQ(Messages.Messages.back().Texte, "« " + std::string(Tape) +
                                                       " » n'est pas un nombre de points que l'on peut ajouter : tapez "
                                                       "un nombre entier de -100 à 100. Rien n'est ajouté.");
