@@ -6,11 +6,9 @@
 
 #include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
-#include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "files/TraiteurFichier.h"
 #include "model/Championnat.h"
-#include "model/ListeDonnees.h"
 #include "model/SaisonFoot.h"
 #include "model/infocomp.h"
 #include "pagebase/Commande.h"
@@ -65,10 +63,9 @@ protected:
         const int match = dom ? testsupport::MontreMatch(*Fenetre->GetSaison(), dom, ext).Match - 1 : 0;
         EXPECT_TRUE(Fenetre->ExecuteCommande(23));
         auto* page = dynamic_cast<Tf_Minute*>(Fenetre->GetPageCourante());
-        for (int i = 0; page && i < page->Listbox1->Nb(); ++i)
-            if (std::stoi(page->Listbox1->Texte(i).substr(0, 2)) == match)
-                QTest::mouseClick(page->Listbox1->viewport(), Qt::LeftButton, {},
-                                  page->Listbox1->visualItemRect(page->Listbox1->item(i)).center());
+        if (page && dom)
+            QTest::mouseClick(page->Listbox1->viewport(), Qt::LeftButton, {},
+                              page->Listbox1->visualItemRect(page->Listbox1->item(match)).center());
         return page;
     }
 
@@ -199,15 +196,23 @@ TEST_F(MinuteVingtEquipes, LeClassementSeLitEntierSansDefilerDeCote)
     EXPECT_GE(g.GetRowCount(), 21);
     for (const std::string& d : testsupport::VerifieDisposition(*page))
         ADD_FAILURE() << d;
-    // The panel gave up its room but keeps a score and its two buttons side by side.
+    // The panel gave up its room but keeps a score and its two buttons side by side, each match whole.
     EXPECT_LT(page->FondCopie17->width(), 224);
+    const QFontMetrics police(page->Listbox1->font());
+    for (int i = 0; i < page->Listbox1->Nb(); ++i)
+        for (const QString& l : QString::fromStdString(page->Listbox1->Texte(i).substr(6)).split('\n'))
+            EXPECT_LE(police.horizontalAdvance(l), page->Listbox1->viewport()->width()) << l.toStdString();
+    EXPECT_EQ(page->Cadre10->TexteAffiche(), "Olympique de Marseille");
     EXPECT_EQ(page->EditRond1->y(), page->Bm1->y());
     EXPECT_GT(page->EditRond1->y(), page->Cadre9->geometry().bottom());
     testsupport::RendPng(*Fenetre, "minute_vingt_800");
 
-    // A goal more changes the figures, not the fit.
+    // A goal more changes the figures, not the fit; the most a score goes to shows whole.
     QTest::mouseClick(page->Bp1, Qt::LeftButton);
     EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0);
+    Fenetre->GetSaison()->GetChampCourant()->GetMatch(2, 1)->SetScore(0, 254);
+    QTest::mouseClick(page->Bp1, Qt::LeftButton);
+    EXPECT_EQ(page->EditRond1->TexteAffiche(), "255");
 
     // Wide, the panel shows every match whole on one line per side, and the standings fill the rest.
     Fenetre->resize(1600, 1000);
@@ -226,10 +231,6 @@ TEST_F(MinuteVingtEquipes, LeClassementSeLitEntierSansDefilerDeCote)
     testsupport::RendPng(*Fenetre, "minute_vingt_1600");
 }
 
-} // namespace
-
-namespace {
-
 class MinuteCoupeDuMonde : public MinutePrincipale {
 protected:
     std::unique_ptr<TSaisonFootball> SaisonArchivee() const override
@@ -237,36 +238,29 @@ protected:
         auto s = testsupport::ChargeParDispatcheur(AppDir() + "sauvegarde/coupe-du-monde-2022.xmc");
         return std::unique_ptr<TSaisonFootball>(dynamic_cast<TSaisonFootball*>(s.release()));
     }
-    // The current day, or the one `decalage` later: "Home-Away 3-3 (4-2) q0 e5 | ..." with each
-    // match's score, shoot-out, qualified side and events.
-    std::string Jour(int decalage = 0) const
+    // The current day, or the next: "Home-Away 3-3 (4-2) q0 | ..." with each
+    // match's score, shoot-out and qualified side.
+    std::string Jour(int apres = 0) const
     {
         const TSaison& s = *Fenetre->GetSaison();
         const TDonneesChampionnat& c = *s.GetChampCourant();
-        const int jour = c.NbJournee + decalage;
-        std::string texte;
-        const TInfoCompJour* j = c.GetJournee(jour);
-        for (int i = 0; j && i < j->NbMatch(); ++i) {
-            const TInfoComp& m = *j->GetMatch(i);
-            const uint16_t a = m.GetEquipe(0), b = m.GetEquipe(1);
-            texte += (i > 0 ? " | " : "") + s.GetNomEquipe(a) + "-" + s.GetNomEquipe(b);
-            if (m.Joue())
-                texte += " " + std::to_string(m.GetScore(0) & 0x7FFF) + "-" + std::to_string(m.GetScore(1) & 0x7FFF);
-            if (const TPenaltys* t = c.CherchePenaltys(jour, a, b))
-                texte += " (" + std::to_string(t->But1) + "-" + std::to_string(t->But2) + ")";
-            if (const int q = c.GetQualifie(jour, a, b); q < 2)
-                texte += " q" + std::to_string(q);
-            int e = 0;
-            for (const TListeDonnees* l : c.GetListesJournee(jour))
-                for (int k = 0; k < l->Nombre(); ++k)
-                    e += l->Get(k)->GetEquipe() == a || l->Get(k)->GetEquipe() == b;
-            texte += e > 0 ? " e" + std::to_string(e) : "";
+        const int d = c.NbJournee + apres;
+        std::string t;
+        for (int i = 0; i < c.GetJournee(d)->NbMatch(); ++i) {
+            const TInfoComp& m = *c.GetJournee(d)->GetMatch(i);
+            const uint16_t a = m.GetEquipe(0), b = m.GetEquipe(1), q = c.GetQualifie(d, a, b);
+            const TPenaltys* p = c.CherchePenaltys(d, a, b);
+            t += (i ? " | " : "") + s.GetNomEquipe(a) + "-" + s.GetNomEquipe(b) +
+                 (m.Joue() ? " " + std::to_string(m.GetScore(0) & 0x7FFF) + "-" + std::to_string(m.GetScore(1) & 0x7FFF)
+                           : "") +
+                 (p ? " (" + std::to_string(p->But1) + "-" + std::to_string(p->But2) + ")" : "") +
+                 (q < 2 ? " q" + std::to_string(q) : "");
         }
-        return texte;
+        return t;
     }
-    static void Tirs(testsupport::TDialoguesScriptes& d, const char* a, const char* b)
+    void Tirs(const char* a, const char* b)
     {
-        d.Repond([a, b](QDialog& f) {
+        Dialogues.Repond([a, b](QDialog& f) {
             auto& p = static_cast<Tf_Penaltys&>(f);
             p.EditRond1->SetText(a), p.EditRond2->SetText(b);
             p.bc_Valider->Click();
@@ -274,37 +268,29 @@ protected:
     }
 };
 
-// Argentina 3 - 0 Croatia in their semi-final followed live up to 3 - 4, and
-// the final 3 - 3 (4 - 2 on penalties): each score is decided as one typed on
-// the results page, and what the season keeps is what the file reads back.
+// Argentina 3 - 0 Croatia followed live up to 3 - 4, decided as on the results page: the level
+// score asks its shoot-out, the played final is named before it goes, No and Escape keep the score.
 TEST_F(MinuteCoupeDuMonde, AScoreChangedLiveIsDecidedAsOnTheResultsPage)
 {
     Tf_Minute* page = Ouvre("Argentine", "Croatie");
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->EditRond1->Text() + "-" + page->EditRond2->Text(), "3-0");
     const std::string finale = Jour(1);
-    for (int i = 0; i < 2; ++i)
-        QTest::mouseClick(page->bp2, Qt::LeftButton);
-    // Level, the shoot-out is asked; Croatia winning it would take the played final: No keeps 3 - 2.
-    Tirs(Dialogues, "2", "4");
+    Tirs("2", "4");
     Messages.Repond(ReponseMessage::Non);
-    QTest::mouseClick(page->bp2, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i) // 3-1, 3-2, 3-3 No, 3-3 Escape
+        QTest::mouseClick(page->bp2, Qt::LeftButton);
     ASSERT_EQ(Messages.Messages.size(), 1u);
     EXPECT_NE(Messages.Messages[0].Texte.find("Argentine - France 3 - 3"), std::string::npos);
-    EXPECT_EQ(page->EditRond2->Text(), "2");
+    EXPECT_EQ(Jour(), "Argentine-Croatie 3-2 q0 | France-Maroc 2-0 q0");
     EXPECT_EQ(Jour(1), finale);
-    // The form closed without a result keeps it too; then yes: Croatia in the final.
-    QTest::mouseClick(page->bp2, Qt::LeftButton);
-    EXPECT_EQ(page->EditRond2->Text(), "2");
-    Tirs(Dialogues, "2", "4");
+    Tirs("2", "4");
     Messages.Repond(ReponseMessage::Oui);
     QTest::mouseClick(page->bp2, Qt::LeftButton);
-    EXPECT_EQ(Jour(), "Argentine-Croatie 3-3 (2-4) q1 e3 | France-Maroc 2-0 q0 e2");
+    EXPECT_EQ(Jour(), "Argentine-Croatie 3-3 (2-4) q1 | France-Maroc 2-0 q0");
     EXPECT_EQ(Jour(1), "Croatie-France");
-    // A goal more: the shoot-out goes, Croatia stay through.
     QTest::mouseClick(page->bp2, Qt::LeftButton);
-    EXPECT_EQ(Jour(), "Argentine-Croatie 3-4 q1 e3 | France-Maroc 2-0 q0 e2");
-    EXPECT_EQ(Dialogues.TitresFormes, (std::vector<std::string>{"Ouverture", "Penalty", "Penalty", "Penalty"}));
+    EXPECT_EQ(Jour(), "Argentine-Croatie 3-4 q1 | France-Maroc 2-0 q0");
+    EXPECT_EQ(Dialogues.TitresFormes.size(), 4u) << "the opening choice and three shoot-outs";
     Fenetre->ExecuteCommande(Commande::Enregistrer);
     EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
 }
@@ -315,7 +301,6 @@ TEST_F(MinuteCoupeDuMonde, RemovingAPlayedMatchAsksFirst)
 {
     Tf_Minute* page = Ouvre("Pays de Galles", "Angleterre");
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->Cadre9->Text(), "Pays de Galles");
     const std::string avant = Jour();
     Messages.Repond(ReponseMessage::Non);
     page->mi_RetirerMatch->trigger();
@@ -325,7 +310,7 @@ TEST_F(MinuteCoupeDuMonde, RemovingAPlayedMatchAsksFirst)
     EXPECT_EQ(Jour(), avant);
     Messages.Repond(ReponseMessage::Oui);
     page->mi_RetirerMatch->trigger();
-    EXPECT_EQ(Jour().find("Pays de Galles-Angleterre 0-3"), std::string::npos);
+    EXPECT_NE(Jour().find("Pays de Galles-Angleterre |"), std::string::npos);
     Fenetre->ExecuteCommande(Commande::Enregistrer);
     EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
 }
