@@ -10,6 +10,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// The width of the widest line of a name.
+int Largeur(const QFontMetrics& mesure, const QString& texte)
+{
+    int largeur = 0;
+    for (const QString& ligne : texte.split(QLatin1Char('\n')))
+        largeur = std::max(largeur, mesure.horizontalAdvance(ligne));
+    return largeur;
+}
+
+} // namespace
+
 TDelegueListe::TDelegueListe(TListe* liste) : QStyledItemDelegate(liste), FListe(liste) {}
 
 void TDelegueListe::paint(QPainter* canvas, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -34,7 +47,7 @@ void TDelegueListe::paint(QPainter* canvas, const QStyleOptionViewItem& option, 
     const QString montre = Montre(index);
     const QRect zone = Zone(option);
     const QFontMetrics mesure(FListe->font());
-    if (mesure.horizontalAdvance(montre) > zone.width())
+    if (Largeur(mesure, montre) > zone.width())
         DessineTexte(*canvas, zone, Qt::AlignLeft | Qt::AlignTop,
                      mesure.elidedText(montre, Qt::ElideRight, zone.width()));
     else
@@ -49,7 +62,7 @@ bool TDelegueListe::helpEvent(QHelpEvent* event, QAbstractItemView* vue, const Q
     if (event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, vue, option, index);
     const QString montre = Montre(index);
-    if (QFontMetrics(FListe->font()).horizontalAdvance(montre) > Zone(option).width())
+    if (Largeur(QFontMetrics(FListe->font()), montre) > Zone(option).width())
         QToolTip::showText(event->globalPos(), montre, vue);
     else
         QToolTip::hideText();

@@ -8,6 +8,7 @@
 #include "presentation/ModeleGrille.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -45,9 +46,9 @@ int Ajustement(const TPenalites& Penalites, uint16_t Equipe)
 
 bool AjoutePoints(TPenalites& Penalites, uint16_t Equipe, int Points)
 {
-    if (Points == 0)
-        return false;
     const int Avant = Ajustement(Penalites, Equipe);
+    if (Points == 0 || std::abs(Avant + Points) > AjustementMax)
+        return false;
     Penalites.AjoutePoints(Equipe, Points);
     return Ajustement(Penalites, Equipe) != Avant;
 }

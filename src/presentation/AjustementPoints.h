@@ -16,12 +16,15 @@ namespace AjustementPoints {
 
 constexpr int LargeurEquipe = 200;
 constexpr int LargeurPoints = 150;
+// The largest net adjustment a record holds, either way.
+constexpr int AjustementMax = 255;
 
 // The team's net adjustment: its bonuses less its deductions (0 when none).
 int Ajustement(const TPenalites& Penalites, uint16_t Equipe);
 
 // Adds Points (negative: deducts) to the team's adjustment; true when the
-// adjustment changed (nothing for 0 points or beyond what a record holds).
+// adjustment changed. Nothing for 0 points or a total beyond AjustementMax
+// either way: the record would keep a cut total.
 bool AjoutePoints(TPenalites& Penalites, uint16_t Equipe, int Points);
 
 // The grid of the page: header row, then one row per team in the

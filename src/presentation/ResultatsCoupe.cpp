@@ -31,11 +31,12 @@ std::string TexteMatchJoue(const TSaison& saison, const TDonneesChampionnat& c, 
 }
 
 // A played match goes only when the user says so.
-bool RetraitsAcceptes(const TResultatsJournee& page, const std::vector<DecisionCoupe::TMatchRetire>& retraits)
+bool RetraitsAcceptes(const TSaison& saison, const TDonneesChampionnat& c,
+                      const std::vector<DecisionCoupe::TMatchRetire>& retraits)
 {
     std::string liste;
     for (const DecisionCoupe::TMatchRetire& r : retraits)
-        if (std::string texte = TexteMatchJoue(*page.GetSaison(), *page.GetChampionnat(), r); !texte.empty())
+        if (std::string texte = TexteMatchJoue(saison, c, r); !texte.empty())
             liste += (liste.empty() ? "" : ", ") + texte;
     return liste.empty() || MessageUtil(TraduitFmt(TexteRetraitsJoues, {liste}),
                                         BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui;
@@ -63,6 +64,19 @@ void RendScore(const TResultatsJournee& page, TLigneResultat& r,
 }
 
 } // namespace
+
+bool DecideScoreCoupe(const TSaison& saison, TDonneesChampionnat& c, int ligne, DecisionCoupe::TLigneCoupe& l,
+                      const DecisionCoupe::TDemandeTirsAuBut& demande,
+                      const DecisionCoupe::TQualifieLigne& qualifieLigne, bool& calendrier)
+{
+    bool refuse = false;
+    auto confirme = [&](const std::vector<DecisionCoupe::TMatchRetire>& retraits) {
+        refuse = !RetraitsAcceptes(saison, c, retraits);
+        return !refuse;
+    };
+    calendrier = DecisionCoupe::ScoreExit(c, saison, ligne, l, demande, qualifieLigne, confirme);
+    return !refuse && !l.TirsAbandonnes;
+}
 
 bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::TDemandeTirsAuBut& demande)
 {
@@ -99,13 +113,8 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
         const TLigneResultat* autre = page.GetLigne(i);
         return autre ? static_cast<int>(autre->Qualifie) : 2;
     };
-    bool refuse = false;
-    auto confirme = [&page, &refuse](const std::vector<DecisionCoupe::TMatchRetire>& retraits) {
-        refuse = !RetraitsAcceptes(page, retraits);
-        return !refuse;
-    };
-    const bool calendrier = DecisionCoupe::ScoreExit(*c, *page.GetSaison(), ligne, l, demande, qualifieLigne, confirme);
-    if (refuse || l.TirsAbandonnes) {
+    bool calendrier = false;
+    if (!DecideScoreCoupe(*page.GetSaison(), *c, ligne, l, demande, qualifieLigne, calendrier)) {
         // Nothing of the decision: the row keeps its side and shoot-out too.
         RendScore(page, *r, decide);
         if (page.SurAffichage)

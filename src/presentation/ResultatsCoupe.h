@@ -11,6 +11,7 @@
 #include <functional>
 
 class TResultatsJournee;
+class TSaison;
 
 struct TServicesResultats {
     DecisionCoupe::TDemandeTirsAuBut DemandeTirsAuBut;
@@ -22,6 +23,15 @@ struct TServicesResultats {
 // Sets the controller's score-exit, completion and verification hooks. The
 // controller must outlive nothing it was given: the hooks hold a reference to it.
 void BrancheResultatsCoupe(TResultatsJournee& page, TServicesResultats services);
+
+// The cup decision of a score entered for match `ligne` (0-based) of the
+// championship's current day, as every page taking a score runs it: a played
+// match the calendar would lose is asked about first. False when the user kept
+// what the season held (No, or the shoot-out form closed without a result):
+// the calendar is then untouched. `calendrier`: the calendar changed.
+bool DecideScoreCoupe(const TSaison& saison, TDonneesChampionnat& c, int ligne, DecisionCoupe::TLigneCoupe& l,
+                      const DecisionCoupe::TDemandeTirsAuBut& demande,
+                      const DecisionCoupe::TQualifieLigne& qualifieLigne, bool& calendrier);
 
 // The hooks' work, callable on their own.
 // Runs the cup decision for row `ligne` of the page; true when it changed the row or the calendar.

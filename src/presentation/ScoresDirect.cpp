@@ -1,10 +1,14 @@
 #include "presentation/ScoresDirect.h"
 
+#include "base/ServiceMessage.h"
+#include "base/oTraducteur.h"
 #include "engine/CalculClassement.h"
 #include "model/Championnat.h"
+#include "model/ListeDonnees.h"
 #include "model/SaisonFoot.h"
 #include "model/infocomp.h"
 #include "presentation/ModeleGrille.h"
+#include "presentation/ResultatsCoupe.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +16,10 @@
 namespace {
 
 constexpr int ScoreMax = 255;
+constexpr int TexteMatchScore = 3761;
+constexpr int TexteRetrait = 4000;
+constexpr int TexteEvenement = 4001;
+constexpr int TexteEvenements = 4002;
 
 // The score of a side without the cup's qualified flag, -1 when unplayed.
 int Valeur(const TInfoComp& match, int cote)
@@ -94,12 +102,45 @@ std::string TScoresDirect::TexteScore(int cote) const
     return v < 0 ? std::string() : std::to_string(v);
 }
 
-void TScoresDirect::Ecrit(TInfoComp& match, int score0, int score1)
+bool TScoresDirect::Ecrit(int score0, int score1)
 {
-    match.SetScore(0, score0 < 0 ? TInfoComp::Aucun : static_cast<uint16_t>(score0));
-    match.SetScore(1, score1 < 0 ? TInfoComp::Aucun : static_cast<uint16_t>(score1));
+    TDonneesChampionnat* c = Championnat();
+    TInfoComp* m = MatchSelectionne();
+    if (m == nullptr)
+        return false;
+    const int jour = Jour();
+    const uint16_t e0 = m->GetEquipe(0), e1 = m->GetEquipe(1);
+    DecisionCoupe::TLigneCoupe l;
+    const bool coupe = c->EstCoupe() && c->NbJournee == jour && score0 >= 0 && score1 >= 0;
+    if (coupe) {
+        l.Equipe1 = Saison->GetNomEquipe(e0), l.Equipe2 = Saison->GetNomEquipe(e1);
+        l.Score1 = std::to_string(score0), l.Score2 = std::to_string(score1);
+        const TPenaltys* t = c->CherchePenaltys(jour, e0, e1);
+        l.TirsAuBut = t ? (t->But1 << 16) + t->But2 : 0;
+        l.Qualifie = c->GetQualifie(jour, e0, e1);
+        bool calendrier = false;
+        if (!DecideScoreCoupe(*Saison, *c, Selection, l, DemandeTirsAuBut, {}, calendrier))
+            return false;
+        // The decision changes the following days only, yet the match is looked up again.
+        if ((m = MatchSelectionne()) == nullptr)
+            return false;
+    }
+    m->SetScore(0, score0 < 0 ? TInfoComp::Aucun : static_cast<uint16_t>(score0));
+    m->SetScore(1, score1 < 0 ? TInfoComp::Aucun : static_cast<uint16_t>(score1));
+    if (coupe) {
+        if (l.Qualifie == 0 || l.Qualifie == 1)
+            c->SetQualifie(jour, e0, e1, l.Qualifie);
+        const TPenaltys* t = c->CherchePenaltys(jour, e0, e1);
+        if ((t ? (t->But1 << 16) + t->But2 : 0) != l.TirsAuBut) {
+            c->SupprimePenaltys(jour, e0, e1);
+            if (l.TirsAuBut != 0)
+                c->AjoutePenaltys(jour, e0, e1, static_cast<uint8_t>(l.TirsAuBut >> 16),
+                                  static_cast<uint8_t>(l.TirsAuBut & 0xFF));
+        }
+    }
     if (OnModification)
         OnModification();
+    return true;
 }
 
 bool TScoresDirect::Plus(int cote)
@@ -114,8 +155,7 @@ bool TScoresDirect::Plus(int cote)
     // A match under way has two scores.
     if (v[1 - cote] < 0)
         v[1 - cote] = 0;
-    Ecrit(*m, v[0], v[1]);
-    return true;
+    return Ecrit(v[0], v[1]);
 }
 
 bool TScoresDirect::Moins(int cote)
@@ -127,22 +167,50 @@ bool TScoresDirect::Moins(int cote)
     if (v[cote] <= 0)
         return false;
     --v[cote];
-    Ecrit(*m, v[0], v[1]);
-    return true;
+    return Ecrit(v[0], v[1]);
+}
+
+bool TScoresDirect::RetraitAccepte(const TInfoComp& m) const
+{
+    const TDonneesChampionnat* c = Championnat();
+    int evenements = 0;
+    for (const TListeDonnees* l : c->GetListesJournee(Jour()))
+        for (int i = 0; i < l->Nombre(); ++i)
+            if (l->Get(i)->GetEquipe() == m.GetEquipe(0) || l->Get(i)->GetEquipe() == m.GetEquipe(1))
+                ++evenements;
+    if (!m.Joue() && evenements == 0)
+        return true;
+    std::string match = Saison->GetNomEquipe(m.GetEquipe(0)) + " - " + Saison->GetNomEquipe(m.GetEquipe(1));
+    if (m.Joue())
+        match = TraduitFmt(TexteMatchScore, {Saison->GetNomEquipe(m.GetEquipe(0)), Saison->GetNomEquipe(m.GetEquipe(1)),
+                                             Valeur(m, 0), Valeur(m, 1)});
+    const std::string feuille =
+        evenements == 0 ? std::string()
+                        : " " + TraduitFmt(evenements == 1 ? TexteEvenement : TexteEvenements, {evenements});
+    return MessageUtil(TraduitFmt(TexteRetrait, {match, feuille}), BoutonsMessage::Oui | BoutonsMessage::Non) ==
+           ReponseMessage::Oui;
 }
 
 bool TScoresDirect::Retire()
 {
     TInfoComp* m = MatchSelectionne();
-    if (m == nullptr)
+    if (m == nullptr || !RetraitAccepte(*m))
         return false;
     const int match = Selection;
     Elements.erase(
         std::remove_if(Elements.begin(), Elements.end(), [match](const TElement& e) { return e.Match == match; }),
         Elements.end());
     Recolore();
+    // An unplayed match keeps no events, shoot-out nor attendance, as its file does not.
+    TDonneesChampionnat* c = Championnat();
+    for (int cote = 0; cote < 2; ++cote) {
+        c->RetireFeuilleEquipe(Jour(), m->GetEquipe(cote));
+        m->SetScore(cote, TInfoComp::Aucun);
+    }
+    m->SetAffluence(0);
     Selection = -1;
-    Ecrit(*m, -1, -1);
+    if (OnModification)
+        OnModification();
     return true;
 }
 

@@ -5,6 +5,8 @@
 // season and the live standings. The page shows the list, the two names and
 // scores, and hands the clicks over.
 
+#include "engine/DecisionCoupe.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,10 +46,13 @@ public:
     std::string TexteScore(int cote) const;
 
     // One goal more or less for a side of the selected match; true when the
-    // season changed (the modification notice has then been fired).
+    // season changed (the modification notice has then been fired). In a cup
+    // the new score is decided as the results page decides a typed one; No to
+    // a question keeps the score the season held.
     bool Plus(int cote);
     bool Moins(int cote);
-    // The selected match leaves the list and loses its scores.
+    // The selected match leaves the list and loses its scores and the events
+    // of its sheet, once the user said yes when it was played.
     bool Retire();
 
     // The general standings from day 1 to the later of the current day and
@@ -59,14 +64,19 @@ public:
     static int CodeCouleur(int position) { return position % 2 == 0 ? 5 : 1; }
 
     std::function<void()> OnModification;
+    // The shoot-out form of a level cup tie.
+    DecisionCoupe::TDemandeTirsAuBut DemandeTirsAuBut;
 
 private:
     TDonneesChampionnat* Championnat() const;
     int Jour() const;
     TInfoComp* MatchSelectionne() const;
-    // Writes both scores of the selected match (65535 keeps a side unplayed),
-    // without the cup's qualified flag.
-    void Ecrit(TInfoComp& match, int score0, int score1);
+    // Writes both scores of the selected match (-1 leaves a side unplayed),
+    // through the cup decision in a cup; false when the user kept the old one.
+    bool Ecrit(int score0, int score1);
+    // What a played match loses when it leaves the list: true when there is
+    // nothing to lose or the user accepts.
+    bool RetraitAccepte(const TInfoComp& match) const;
     void Recolore();
 
     TSaison* Saison;

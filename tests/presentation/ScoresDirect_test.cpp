@@ -4,6 +4,7 @@
 #include "model/SaisonFoot.h"
 #include "model/infocomp.h"
 #include "presentation/ModeleGrille.h"
+#include "support/MessagesScriptes.h"
 #include "support/SaisonExemple.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,8 @@ TEST_F(ScoresDirectTest, AGoalCountsInTheLiveStandingsAndRemovalTakesItBack)
     const std::map<std::string, std::string> apres{{"A", "6"}, {"B", "0"}, {"C", "1"}, {"D", "1"}};
     EXPECT_EQ(Points(), apres);
 
+    testsupport::TMessagesScriptes messages;
+    messages.Repond(ReponseMessage::Oui); // the played match goes
     ASSERT_TRUE(Direct.Retire());
     EXPECT_EQ(Score(1, 0), X);
     EXPECT_EQ(Score(1, 1), X);

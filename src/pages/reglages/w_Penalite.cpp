@@ -1,8 +1,10 @@
 #include "pages/reglages/w_Penalite.h"
 
 #include "base/ServiceMessage.h"
+#include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
 #include "model/Championnat.h"
+#include "model/Penalites.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
 #include "pagebase/w_blasons.h"
@@ -13,6 +15,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -22,12 +25,33 @@
 
 namespace {
 
-enum : int { TextePoints = 218, TexteAjouter = 932 };
+enum : int { TextePoints = 218, TexteAjouter = 932, TextePointsIllisibles = 4003, TexteAjustementPlein = 4004 };
 
 QString Texte(int Id, const char* Defaut)
 {
     return QString::fromStdString(TexteOuDefaut(Id, Defaut));
 }
+
+// The points box keeps what is typed until Add reads it: a text it cannot
+// take is then named rather than silently replaced by the last number it held.
+class TBoitePoints : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& texte, int& position) const override
+    {
+        const QValidator::State etat = QSpinBox::validate(texte, position);
+        return etat == QValidator::Invalid ? QValidator::Intermediate : etat;
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        const QString tape = lineEdit()->text();
+        QSpinBox::focusOutEvent(event);
+        if (lineEdit()->text() != tape)
+            lineEdit()->setText(tape);
+    }
+};
 
 } // namespace
 
@@ -35,7 +59,7 @@ Tf_Penalite::Tf_Penalite(QWidget* parent) : TFootForm(parent)
 {
     cb_Equipe = new QComboBox(this);
     cb_Equipe->setMinimumWidth(200);
-    e_Point = new QSpinBox(this);
+    e_Point = new TBoitePoints(this);
     e_Point->setRange(-100, 100);
     e_Point->setValue(0);
     Label1 = new QLabel(Texte(TextePoints, "points"), this);
@@ -91,16 +115,37 @@ void Tf_Penalite::FormShow()
 void Tf_Penalite::b_AjouterClick()
 {
     TDonneesChampionnat* Champ = Saison != nullptr ? Saison->GetChampCourant() : nullptr;
-    const int Points = e_Point->value();
-    if (Champ == nullptr || cb_Equipe->currentIndex() < 0 || Points == 0)
+    if (Champ == nullptr || cb_Equipe->currentIndex() < 0)
         return;
     const int Id = cb_Equipe->currentData().toInt();
     if (Champ->IndexEquipe(Id) < 0)
         return;
-    if (!AjustementPoints::AjoutePoints(Champ->GetPenalites(), static_cast<uint16_t>(Id), Points))
+    bool Lu = false;
+    const int Points = e_Point->cleanText().toInt(&Lu);
+    if (!Lu || Points < e_Point->minimum() || Points > e_Point->maximum()) {
+        RefusePoints(
+            TraduitFmt(TextePointsIllisibles, {e_Point->text().toStdString(), e_Point->minimum(), e_Point->maximum()}));
         return;
+    }
+    if (Points == 0)
+        return;
+    TPenalites& Penalites = Champ->GetPenalites();
+    const int Avant = AjustementPoints::Ajustement(Penalites, static_cast<uint16_t>(Id));
+    if (!AjustementPoints::AjoutePoints(Penalites, static_cast<uint16_t>(Id), Points)) {
+        RefusePoints(TraduitFmt(TexteAjustementPlein, {cb_Equipe->currentText().toStdString(), Avant, Points,
+                                                       Avant + Points, AjustementPoints::AjustementMax}));
+        return;
+    }
     Modifie();
     AjustementPoints::RemplitPoints(*Champ, *sg_Penalite);
+}
+
+void Tf_Penalite::RefusePoints(const std::string& Raison)
+{
+    MessageUtil(Raison, BoutonsMessage::Ok);
+    // Back in the box, its text selected, so that the next keys replace it.
+    e_Point->setFocus(Qt::OtherFocusReason);
+    e_Point->selectAll();
 }
 
 void Tf_Penalite::PlaceTableau()

@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
+    // Names a refused number and gives the box back to the user.
+    void RefusePoints(const std::string& Raison);
     // Centres the grid across the box; at the top when the box is not much taller.
     void PlaceTableau();
 

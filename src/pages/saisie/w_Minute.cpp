@@ -8,6 +8,7 @@
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
+#include "pages/saisie/w_Penaltys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -51,6 +52,8 @@ Tf_Minute::Tf_Minute(QWidget* parent) : TFootForm(parent)
     Listbox1->SetItemHeight(16);
     Listbox1->SetNomLong(true);
     Listbox1->SetCanDrag(false);
+    // The panel is sized for the longest match: nothing to scroll sideways to.
+    Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Listbox1->setToolTip(QString::fromUtf8("Bouton droit pour retirer un match"));
     Listbox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Listbox1, &QListWidget::currentRowChanged, this, [this] { Listbox1Click(); });
@@ -61,11 +64,14 @@ Tf_Minute::Tf_Minute(QWidget* parent) : TFootForm(parent)
     Cadre10 = new TCadre(FondCopie17);
     EditRond1 = new TEditRond(FondCopie17);
     EditRond2 = new TEditRond(FondCopie17);
-    for (TCadre* c : {Cadre9, Cadre10})
+    for (TCadre* c : {Cadre9, Cadre10}) {
         c->SetModele(Modele("BoutonCreuxBleu"));
+        c->SetReduitPourTenir(true);
+    }
     for (TEditRond* e : {EditRond1, EditRond2}) {
         e->SetModele(Modele("RondCreuxBleu"));
-        e->SetMaxlength(2);
+        // Up to 255, the most a score is raised to.
+        e->SetMaxlength(3);
         // The scores change through the buttons only.
         e->SetTabStop(false);
     }
@@ -95,6 +101,7 @@ void Tf_Minute::Initialiser(TSaison* saison)
     Saison = saison;
     FDirect = TScoresDirect(saison);
     FDirect.OnModification = [this] { Modifie(); };
+    FDirect.DemandeTirsAuBut = [this](uint16_t id1, uint16_t id2) { return DemandeTirsAuBut(Saison, id1, id2, this); };
     FDirect.Remplit();
     AfficheListe();
     AfficheMatch();
@@ -104,11 +111,17 @@ void Tf_Minute::Initialiser(TSaison* saison)
 void Tf_Minute::AfficheListe()
 {
     const QSignalBlocker bloque(Listbox1);
+    const int ligne = Listbox1->ItemIndex();
     Listbox1->Vide();
-    for (int i = 0; i < FDirect.NbMatchs(); ++i)
-        Listbox1->Ajoute(FDirect.GetElement(i)->Texte);
+    for (int i = 0; i < FDirect.NbMatchs(); ++i) {
+        std::string texte = FDirect.GetElement(i)->Texte;
+        // Too narrow for a match on one line: the away side goes under the home side.
+        if (const std::size_t tiret = texte.find(" - ", 6); FDeuxLignes && tiret != std::string::npos)
+            texte.replace(tiret, 3, " -\n");
+        Listbox1->Ajoute(texte);
+    }
     if (FDirect.GetSelection() >= 0)
-        Listbox1->SetItemIndex(0);
+        Listbox1->SetItemIndex(std::clamp(ligne, 0, Listbox1->Nb() - 1));
 }
 
 void Tf_Minute::AfficheMatch()
@@ -184,35 +197,57 @@ void Tf_Minute::FondScroll2resize()
     sg_Classement->setGeometry(6, 5, std::max(boite.width() - 12, 0), std::max(boite.height() - 10, 0));
 }
 
-int Tf_Minute::LargeurPanneauVoulue() const
+int Tf_Minute::LargeurPanneauVoulue(bool deuxLignes) const
 {
     const QFontMetrics mesure(Listbox1->font());
     int match = 0;
-    for (int i = 0; i < Listbox1->Nb(); ++i)
-        match =
-            std::max(match, mesure.horizontalAdvance(QString::fromStdString(LitElementListe(Listbox1->Texte(i)).Nom)));
-    // The list's frame and a scroll bar beside the longest match.
-    const int liste = match + 2 * Listbox1->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int i = 0; i < FDirect.NbMatchs(); ++i) {
+        const std::string nom = LitElementListe(FDirect.GetElement(i)->Texte).Nom;
+        const std::size_t tiret = nom.find(" - ");
+        for (const std::string& ligne : deuxLignes&& tiret != std::string::npos
+                                            ? std::vector<std::string>{nom.substr(0, tiret + 2), nom.substr(tiret + 3)}
+                                            : std::vector<std::string>{nom})
+            match = std::max(match, mesure.horizontalAdvance(QString::fromStdString(ligne)));
+    }
+    // The list's frame and, when the matches outgrow its height, a scroll bar beside the longest one.
+    const bool defile = FDirect.NbMatchs() * (deuxLignes ? 32 : 16) > height() - HauteurBasEtroit - 2 * Marge;
+    const int liste =
+        match + 2 * Listbox1->frameWidth() + (defile ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0) + 2;
+    // Narrow, a long team name is drawn smaller rather than widen the panel.
+    if (deuxLignes)
+        return std::max(LargeurEtroite, liste + 2 * Marge);
     return std::max({LargeurPanneau, liste + 2 * Marge, LargeurRangee()});
+}
+
+std::vector<std::string> Tf_Minute::NomsEquipes() const
+{
+    std::vector<std::string> noms{Cadre9->Text(), Cadre10->Text()};
+    if (const TDonneesChampionnat* c = Saison ? Saison->GetChampCourant() : nullptr)
+        for (int p = 0; p < c->GetNbEquipe(); ++p)
+            noms.push_back(Saison->GetNomEquipeChamp(p));
+    return noms;
 }
 
 int Tf_Minute::LargeurRangee() const
 {
     // A team's frame beside its score and buttons, for the championship's longest name.
-    std::vector<std::string> noms{Cadre9->Text(), Cadre10->Text()};
-    if (const TDonneesChampionnat* c = Saison ? Saison->GetChampCourant() : nullptr)
-        for (int p = 0; p < c->GetNbEquipe(); ++p)
-            noms.push_back(Saison->GetNomEquipeChamp(p));
-    return LargeurCadrePour(*Cadre9, noms, 0) + 64 + 28 + 2 * Marge + Marge;
+    return LargeurCadrePour(*Cadre9, NomsEquipes(), 0) + 64 + 28 + 2 * Marge + Marge;
 }
 
 void Tf_Minute::Place()
 {
     const int h = height();
-    // The standings are read whole first: the panel narrows for them, down to
-    // its narrow form, and widens into the room they leave for long matches.
-    const int panneau = std::clamp(width() - LargeurClassement(), LargeurEtroite, LargeurPanneauVoulue());
+    // The standings are read whole when they can: the panel narrows for them,
+    // down to its narrow form with each match on two lines, every name still
+    // whole, and widens into the room they leave for long matches.
+    const int minimum = LargeurPanneauVoulue(true);
+    const int panneau = std::clamp(width() - LargeurClassement(), minimum, std::max(minimum, LargeurPanneauVoulue()));
     const bool etroit = panneau < std::max(LargeurPanneau, LargeurRangee());
+    if (const bool deuxLignes = panneau < LargeurPanneauVoulue(); deuxLignes != FDeuxLignes) {
+        FDeuxLignes = deuxLignes;
+        Listbox1->SetItemHeight(deuxLignes ? 32 : 16);
+        AfficheListe();
+    }
     FondCopie17->setGeometry(std::max(width() - panneau, 0), 0, panneau, h);
     ScrollBox1->setGeometry(0, 0, std::max(width() - panneau, 0), h);
     const int hListe = std::max(h - (etroit ? HauteurBasEtroit : HauteurBas) - 2 * Marge, 16);

@@ -8,6 +8,9 @@
 #include "pagebase/DefType.h"
 #include "presentation/ScoresDirect.h"
 
+#include <string>
+#include <vector>
+
 class QAction;
 class QMenu;
 class QToolButton;
@@ -61,12 +64,15 @@ private:
     void AfficheClassement();
     // The width the standings need to show every column without scrolling sideways.
     int LargeurClassement() const;
-    // The panel's width when the room allows: every followed match whole in the list.
-    int LargeurPanneauVoulue() const;
+    // The panel's width for every followed match whole in the list, on one
+    // line, or on two with the names in the narrow form.
+    int LargeurPanneauVoulue(bool deuxLignes = false) const;
+    std::vector<std::string> NomsEquipes() const;
     int LargeurRangee() const;
     void Place();
 
     TScoresDirect FDirect{nullptr};
+    bool FDeuxLignes = false;
 };
 
 // Command 23, for the main window.

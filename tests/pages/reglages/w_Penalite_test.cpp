@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,14 +135,32 @@ TEST_F(PenaliteTest, AddDoesNothingWithoutPointsOrTeam)
     EXPECT_EQ(Principale.NbModifications, 0);
     EXPECT_EQ(Champ().GetPenalites().Nombre(), 0);
 
-    // The box keeps to its range, and a full record changes nothing.
+    // The box keeps to its range, and a total the record cannot hold is named, not cut.
     Page->e_Point->setValue(500);
     EXPECT_EQ(Page->e_Point->value(), 100);
-    Ajoute(*Page, 0, 100), Ajoute(*Page, 0, 100), Ajoute(*Page, 0, 55);
+    testsupport::TMessagesScriptes Messages;
+    Ajoute(*Page, 0, -100), Ajoute(*Page, 0, -100), Ajoute(*Page, 0, -100);
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, "Lyon a un ajustement de -200 points : y ajouter -100 ferait -300, et le "
+                                          "fichier n'en garde que jusqu'à 255 de part et d'autre. Rien n'est ajouté.");
+    Ajoute(*Page, 0, -55);
     EXPECT_EQ(Principale.NbModifications, 3);
-    Ajoute(*Page, 0, 100);
-    EXPECT_EQ(Principale.NbModifications, 3);
-    EXPECT_EQ(Page->sg_Penalite->GetTexte(1, 1), "255");
+    EXPECT_EQ(Page->sg_Penalite->GetTexte(1, 1), "-255");
+
+    // Typed and left: what the box cannot take is named, the previous number is not added.
+    for (const char* Tape : {"150", "abc", "-"}) {
+        Page->e_Point->selectAll();
+        QTest::keyClicks(Page->e_Point, Tape);
+        QFocusEvent Sortie(QEvent::FocusOut, Qt::MouseFocusReason); // the click on Add takes the focus
+        QApplication::sendEvent(Page->e_Point, &Sortie);
+        QTest::mouseClick(Page->b_Ajouter, Qt::LeftButton);
+        EXPECT_EQ(Messages.Messages.back().Texte, "« " + std::string(Tape) +
+                                                      " » n'est pas un nombre de points que l'on peut ajouter : tapez "
+                                                      "un nombre entier de -100 à 100. Rien n'est ajouté.");
+    }
+    EXPECT_EQ(Messages.Messages.size(), 4u);
+    EXPECT_EQ(Page->sg_Penalite->GetTexte(1, 1), "-255");
+    EXPECT_EQ(testsupport::EcartsRelecture(*Principale.GetSaison()), "");
 }
 
 TEST_F(PenaliteTest, ChampionshipWithoutTeamsShowsTheHeaderOnly)

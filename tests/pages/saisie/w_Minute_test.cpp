@@ -11,7 +11,9 @@
 #include "model/Championnat.h"
 #include "model/SaisonFoot.h"
 #include "model/infocomp.h"
+#include "pagebase/Commande.h"
 #include "pages/VingtClubs.h"
+#include "pages/saisie/w_Penaltys.h"
 #include "pages/saisie/w_Resultats.h"
 #include "platform/Imprimante.h"
 #include "support/SaisonExemple.h"
@@ -49,7 +51,8 @@ protected:
         return s;
     }
 
-    Tf_Minute* Ouvre()
+    // The page on the current day, or on the day of dom - ext with that match selected.
+    Tf_Minute* Ouvre(const char* dom = nullptr, const char* ext = nullptr)
     {
         DemarreSurArchive();
         if (HasFatalFailure())
@@ -57,8 +60,13 @@ protected:
         Fenetre->resize(800, 600);
         Fenetre->show();
         QApplication::processEvents(); // the first activation and its opening choice
+        const int match = dom ? testsupport::MontreMatch(*Fenetre->GetSaison(), dom, ext).Match - 1 : 0;
         EXPECT_TRUE(Fenetre->ExecuteCommande(23));
-        return dynamic_cast<Tf_Minute*>(Fenetre->GetPageCourante());
+        auto* page = dynamic_cast<Tf_Minute*>(Fenetre->GetPageCourante());
+        if (page && dom)
+            QTest::mouseClick(page->Listbox1->viewport(), Qt::LeftButton, {},
+                              page->Listbox1->visualItemRect(page->Listbox1->item(match)).center());
+        return page;
     }
 
     // Points of a team in the live standings grid, "" when not found.
@@ -188,15 +196,23 @@ TEST_F(MinuteVingtEquipes, LeClassementSeLitEntierSansDefilerDeCote)
     EXPECT_GE(g.GetRowCount(), 21);
     for (const std::string& d : testsupport::VerifieDisposition(*page))
         ADD_FAILURE() << d;
-    // The panel gave up its room but keeps a score and its two buttons side by side.
+    // The panel gave up its room but keeps a score and its two buttons side by side, each match whole.
     EXPECT_LT(page->FondCopie17->width(), 224);
+    const QFontMetrics police(page->Listbox1->font());
+    for (int i = 0; i < page->Listbox1->Nb(); ++i)
+        for (const QString& l : QString::fromStdString(page->Listbox1->Texte(i).substr(6)).split('\n'))
+            EXPECT_LE(police.horizontalAdvance(l), page->Listbox1->viewport()->width()) << l.toStdString();
+    EXPECT_EQ(page->Cadre10->TexteAffiche(), "Olympique de Marseille");
     EXPECT_EQ(page->EditRond1->y(), page->Bm1->y());
     EXPECT_GT(page->EditRond1->y(), page->Cadre9->geometry().bottom());
     testsupport::RendPng(*Fenetre, "minute_vingt_800");
 
-    // A goal more changes the figures, not the fit.
+    // A goal more changes the figures, not the fit; the most a score goes to shows whole.
     QTest::mouseClick(page->Bp1, Qt::LeftButton);
     EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0);
+    Fenetre->GetSaison()->GetChampCourant()->GetMatch(2, 1)->SetScore(0, 254);
+    QTest::mouseClick(page->Bp1, Qt::LeftButton);
+    EXPECT_EQ(page->EditRond1->TexteAffiche(), "255");
 
     // Wide, the panel shows every match whole on one line per side, and the standings fill the rest.
     Fenetre->resize(1600, 1000);
@@ -213,6 +229,90 @@ TEST_F(MinuteVingtEquipes, LeClassementSeLitEntierSansDefilerDeCote)
     for (const std::string& d : testsupport::VerifieDisposition(*page))
         ADD_FAILURE() << d;
     testsupport::RendPng(*Fenetre, "minute_vingt_1600");
+}
+
+class MinuteCoupeDuMonde : public MinutePrincipale {
+protected:
+    std::unique_ptr<TSaisonFootball> SaisonArchivee() const override
+    {
+        auto s = testsupport::ChargeParDispatcheur(AppDir() + "sauvegarde/coupe-du-monde-2022.xmc");
+        return std::unique_ptr<TSaisonFootball>(dynamic_cast<TSaisonFootball*>(s.release()));
+    }
+    // The current day, or the next: "Home-Away 3-3 (4-2) q0 | ..." with each
+    // match's score, shoot-out and qualified side.
+    std::string Jour(int apres = 0) const
+    {
+        const TSaison& s = *Fenetre->GetSaison();
+        const TDonneesChampionnat& c = *s.GetChampCourant();
+        const int d = c.NbJournee + apres;
+        std::string t;
+        for (int i = 0; i < c.GetJournee(d)->NbMatch(); ++i) {
+            const TInfoComp& m = *c.GetJournee(d)->GetMatch(i);
+            const uint16_t a = m.GetEquipe(0), b = m.GetEquipe(1), q = c.GetQualifie(d, a, b);
+            const TPenaltys* p = c.CherchePenaltys(d, a, b);
+            t += (i ? " | " : "") + s.GetNomEquipe(a) + "-" + s.GetNomEquipe(b) +
+                 (m.Joue() ? " " + std::to_string(m.GetScore(0) & 0x7FFF) + "-" + std::to_string(m.GetScore(1) & 0x7FFF)
+                           : "") +
+                 (p ? " (" + std::to_string(p->But1) + "-" + std::to_string(p->But2) + ")" : "") +
+                 (q < 2 ? " q" + std::to_string(q) : "");
+        }
+        return t;
+    }
+    void Tirs(const char* a, const char* b)
+    {
+        Dialogues.Repond([a, b](QDialog& f) {
+            auto& p = static_cast<Tf_Penaltys&>(f);
+            p.EditRond1->SetText(a), p.EditRond2->SetText(b);
+            p.bc_Valider->Click();
+        });
+    }
+};
+
+// Argentina 3 - 0 Croatia followed live up to 3 - 4, decided as on the results page: the level
+// score asks its shoot-out, the played final is named before it goes, No and Escape keep the score.
+TEST_F(MinuteCoupeDuMonde, AScoreChangedLiveIsDecidedAsOnTheResultsPage)
+{
+    Tf_Minute* page = Ouvre("Argentine", "Croatie");
+    ASSERT_NE(page, nullptr);
+    const std::string finale = Jour(1);
+    Tirs("2", "4");
+    Messages.Repond(ReponseMessage::Non);
+    for (int i = 0; i < 4; ++i) // 3-1, 3-2, 3-3 No, 3-3 Escape
+        QTest::mouseClick(page->bp2, Qt::LeftButton);
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_NE(Messages.Messages[0].Texte.find("Argentine - France 3 - 3"), std::string::npos);
+    EXPECT_EQ(Jour(), "Argentine-Croatie 3-2 q0 | France-Maroc 2-0 q0");
+    EXPECT_EQ(Jour(1), finale);
+    Tirs("2", "4");
+    Messages.Repond(ReponseMessage::Oui);
+    QTest::mouseClick(page->bp2, Qt::LeftButton);
+    EXPECT_EQ(Jour(), "Argentine-Croatie 3-3 (2-4) q1 | France-Maroc 2-0 q0");
+    EXPECT_EQ(Jour(1), "Croatie-France");
+    QTest::mouseClick(page->bp2, Qt::LeftButton);
+    EXPECT_EQ(Jour(), "Argentine-Croatie 3-4 q1 | France-Maroc 2-0 q0");
+    EXPECT_EQ(Dialogues.TitresFormes.size(), 4u) << "the opening choice and three shoot-outs";
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
+}
+
+// Wales 0 - 3 England taken off the list: its result and its three scorers
+// are named first; No keeps them, yes erases them in the file too.
+TEST_F(MinuteCoupeDuMonde, RemovingAPlayedMatchAsksFirst)
+{
+    Tf_Minute* page = Ouvre("Pays de Galles", "Angleterre");
+    ASSERT_NE(page, nullptr);
+    const std::string avant = Jour();
+    Messages.Repond(ReponseMessage::Non);
+    page->mi_RetirerMatch->trigger();
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_NE(Messages.Messages[0].Texte.find("Pays de Galles - Angleterre 0 - 3 et les 3 événements"),
+              std::string::npos);
+    EXPECT_EQ(Jour(), avant);
+    Messages.Repond(ReponseMessage::Oui);
+    page->mi_RetirerMatch->trigger();
+    EXPECT_NE(Jour().find("Pays de Galles-Angleterre |"), std::string::npos);
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
 }
 
 } // namespace
