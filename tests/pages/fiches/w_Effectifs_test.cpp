@@ -2,15 +2,18 @@
 // team, another team from the list, the real player card, a half-typed
 // surname saved with the season, the quick entry, printing and the HTML page.
 
+#include "pages/fiches/w_Arbitres.h"
 #include "pages/fiches/w_Effectifs.h"
 #include "pages/fiches/w_FicheJoueur.h"
 #include "pages/fiches/w_SaisieRapide.h"
 
+#include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/ComboBox.h"
 #include "controls/EditionFond.h"
 #include "controls/ImageFond.h"
 #include "model/Championnat.h"
+#include "model/Personnels.h"
 #include "model/SaisonFoot.h"
 #include "platform/Imprimante.h"
 #include "support/SaisonExemple.h"
@@ -22,6 +25,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,6 +74,9 @@ TEST_F(EffectifsPrincipale, LaPageDeLEquipeSuivieEtLaFiche)
     EXPECT_EQ(page->sg_TableauEquipe->GetTexte(2, 1), "Delta") << "the goalkeeper first";
     EXPECT_EQ(page->sg_TableauEquipe->GetTexte(2, 2), "Charlie");
     EXPECT_EQ(CompteurModification, 0);
+    // The menu item says that it releases, and that Delete does it.
+    EXPECT_EQ(page->mi_Effacer->text().toStdString(), Traduit(3915));
+    EXPECT_EQ(page->mi_Effacer->shortcut(), QKeySequence(QKeySequence::Delete));
 
     // Another team by a click in the list.
     page->l_Equipe->setCurrentRow(0);
@@ -148,6 +155,92 @@ TEST_F(EffectifsPrincipale, UnNomEnCoursDeSaisieEstEnregistreAvecLaSaison)
     const TJoueur* zorro = Fenetre->GetSaison()->Joueurs().ChercheNom("Zorro", "");
     ASSERT_NE(zorro, nullptr);
     EXPECT_EQ(zorro->EquipeClub, 1);
+}
+
+// A year typed in either year column, read as the cards read it: what the
+// season cannot keep is named and the cell shows what it holds.
+TEST_F(EffectifsPrincipale, UneAnneeTapeeSeLitCommeSurLesFiches)
+{
+    Tf_Effectifs* page = Ouvre();
+    ASSERT_NE(page, nullptr);
+    TColorStringGrid& grille = *page->sg_TableauEquipe;
+    const struct {
+        int Col;
+        const char* Tape;
+        const char* Montre;
+        int Octet;
+        bool Refuse;
+    } Cas[] = {{4, "2003", "2003", 103, false}, {4, "85", "1985", 85, false},   {4, "198", "1985", 85, true},
+               {6, "2010", "2010", 110, false}, {6, "1850", "2010", 110, true}, {6, "I", "-", 0, false}};
+    for (const auto& c : Cas) {
+        SCOPED_TRACE(c.Tape);
+        Messages.Messages.clear();
+        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(c.Col, 1).center());
+        QTest::keyClick(&grille, c.Tape[0]); // opens the cell editor
+        QTest::keyClicks(page->e_Saisie, c.Tape + 1);
+        QTest::keyClick(page->e_Saisie, Qt::Key_Return);
+        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(2, 2).center());
+        EXPECT_EQ(Messages.Messages.size(), c.Refuse ? 1u : 0u);
+        EXPECT_EQ(grille.GetTexte(c.Col, 1), c.Montre);
+        const TJoueur* delta = page->Controleur()->JoueurLigne(1);
+        ASSERT_NE(delta, nullptr);
+        EXPECT_EQ(c.Col == 4 ? delta->Age : delta->Duree, c.Octet);
+    }
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    const TJoueur* delta = Fenetre->GetSaison()->Joueurs().ChercheNom("Delta", "Dan");
+    ASSERT_NE(delta, nullptr);
+    EXPECT_EQ(delta->Age, 85);
+    EXPECT_EQ(delta->Duree, 0);
+}
+
+// A first name typed alone in the squads or the referees grid holds the user
+// on its row, whatever road leaves it: nothing released, deleted or dropped unsaid.
+TEST_F(EffectifsPrincipale, UnPrenomSeulRetientLUtilisateurSurToutesLesRoutes)
+{
+    ASSERT_NE(Ouvre(), nullptr);
+    enum TRoute { ClicDroitEffacer, ClicDroitEditer, ToucheSuppr, ToucheInser };
+    const std::pair<int, TRoute> Cas[] = {{147, ClicDroitEffacer}, {148, ClicDroitEffacer}, {147, ClicDroitEditer},
+                                          {148, ClicDroitEditer},  {148, ToucheSuppr},      {147, ToucheInser}};
+    for (const auto& [commande, route] : Cas) {
+        SCOPED_TRACE(std::to_string(commande) + " " + std::to_string(route));
+        ASSERT_TRUE(Fenetre->ExecuteCommande(commande));
+        auto* effectifs = dynamic_cast<Tf_Effectifs*>(Fenetre->GetPageCourante());
+        auto* arbitres = dynamic_cast<Tf_Arbitres*>(Fenetre->GetPageCourante());
+        ASSERT_TRUE(effectifs || arbitres);
+        TColorStringGrid& grille = effectifs ? *effectifs->sg_TableauEquipe : *arbitres->sg_Tableau;
+        TEditeurCellule* saisie = effectifs ? effectifs->e_Saisie : arbitres->e_Saisie;
+        QMenu* menu = effectifs ? effectifs->pm_JoueurOp : arbitres->pm_JoueurOp;
+        QAction* effacer = effectifs ? effectifs->mi_Effacer : arbitres->mi_Effacer;
+        QAction* editer = effectifs ? effectifs->mi_Editer : arbitres->mi_Editer;
+        const int prenom = effectifs ? 3 : 1, ligne = grille.GetRowCount() - 1;
+        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(prenom, ligne).center());
+        QTest::keyClick(&grille, 'J'); // opens the cell editor
+        QTest::keyClicks(saisie, "ean");
+        QTest::keyClick(saisie, Qt::Key_Return);
+        Messages.Messages.clear();
+        if (route == ClicDroitEffacer || route == ClicDroitEditer) {
+            QTest::mouseClick(grille.viewport(), Qt::RightButton, {}, grille.RectCellule(prenom, 1).center());
+            if (menu->isVisible()) {
+                menu->hide();
+                (route == ClicDroitEditer ? editer : effacer)->trigger();
+            }
+        } else {
+            QTest::keyClick(&grille, route == ToucheSuppr ? Qt::Key_Delete : Qt::Key_Insert);
+        }
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        EXPECT_EQ(Messages.Messages[0].Texte.find(TraduitFmt(3770, {ligne})), 0u) << Messages.Messages[0].Texte;
+        EXPECT_EQ(grille.GetRow(), ligne);
+        EXPECT_EQ(grille.GetTexte(prenom, ligne), "Jean");
+        grille.SetTexte(prenom, ligne, "");
+    }
+    EXPECT_EQ(CompteurModification, 0);
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    const std::vector<TJoueur*>* nice = Fenetre->GetSaison()->Joueurs().GetListeEquipe(1);
+    ASSERT_NE(nice, nullptr);
+    EXPECT_EQ(nice->size(), 2u);
+    EXPECT_EQ(Fenetre->GetSaison()->Arbitres().Nombre(), 1);
 }
 
 TEST_F(EffectifsPrincipale, LaSaisieRapideAjouteUnJoueur)

@@ -166,6 +166,9 @@ TEST_F(EditeursPrincipale, RenommerPuisEnregistrer)
     int Quittee = -1;
     Dialogues.Repond([&Quittee](QDialog& d) {
         auto& f = dynamic_cast<Tf_ModifierEquipe&>(d);
+        // No team is chosen on opening: a name typed then Terminer would rename one unasked.
+        EXPECT_EQ(f.TagNom, -1);
+        EXPECT_EQ(f.e_NomEquipe->text(), "");
         // Typed, then another team clicked, or Terminer, without applying: each name is kept.
         f.l_Equipe->SetItemIndex(1);
         Quittee = f.TagNom;
