@@ -166,7 +166,11 @@ TEST_F(EditeursPrincipale, RenommerPuisEnregistrer)
     int Quittee = -1;
     Dialogues.Repond([&Quittee](QDialog& d) {
         auto& f = dynamic_cast<Tf_ModifierEquipe&>(d);
-        // No team is chosen on opening: a name typed then Terminer would rename one unasked.
+        // The list takes the focus as the window opens: no team is chosen by
+        // that, or a name typed then Terminer would rename it unasked.
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.l_Equipe->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(f.TagNom, -1);
         EXPECT_EQ(f.e_NomEquipe->text(), "");
         // Typed, then another team clicked, or Terminer, without applying: each name is kept.
