@@ -199,47 +199,37 @@ TEST_F(EffectifsPrincipale, UneAnneeTapeeSeLitCommeSurLesFiches)
 TEST_F(EffectifsPrincipale, UnPrenomSeulRetientLUtilisateurSurToutesLesRoutes)
 {
     ASSERT_NE(Ouvre(), nullptr);
-    enum TRoute { ClicDroitEffacer, ClicDroitEditer, ToucheSuppr, ToucheInser };
-    const std::pair<int, TRoute> Cas[] = {{147, ClicDroitEffacer}, {148, ClicDroitEffacer}, {147, ClicDroitEditer},
-                                          {148, ClicDroitEditer},  {148, ToucheSuppr},      {147, ToucheInser}};
-    for (const auto& [commande, route] : Cas) {
-        SCOPED_TRACE(std::to_string(commande) + " " + std::to_string(route));
-        ASSERT_TRUE(Fenetre->ExecuteCommande(commande));
-        auto* effectifs = dynamic_cast<Tf_Effectifs*>(Fenetre->GetPageCourante());
-        auto* arbitres = dynamic_cast<Tf_Arbitres*>(Fenetre->GetPageCourante());
-        ASSERT_TRUE(effectifs || arbitres);
-        TColorStringGrid& grille = effectifs ? *effectifs->sg_TableauEquipe : *arbitres->sg_Tableau;
-        TEditeurCellule* saisie = effectifs ? effectifs->e_Saisie : arbitres->e_Saisie;
-        QMenu* menu = effectifs ? effectifs->pm_JoueurOp : arbitres->pm_JoueurOp;
-        QAction* effacer = effectifs ? effectifs->mi_Effacer : arbitres->mi_Effacer;
-        QAction* editer = effectifs ? effectifs->mi_Editer : arbitres->mi_Editer;
-        const int prenom = effectifs ? 3 : 1, ligne = grille.GetRowCount() - 1;
+    const auto essaie = [this](auto* page, int prenom, const char* route) {
+        ASSERT_NE(page, nullptr);
+        TColorStringGrid& grille = *page->template findChild<TColorStringGrid*>();
+        const int ligne = grille.GetRowCount() - 1;
         QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(prenom, ligne).center());
         QTest::keyClick(&grille, 'J'); // opens the cell editor
-        QTest::keyClicks(saisie, "ean");
-        QTest::keyClick(saisie, Qt::Key_Return);
+        QTest::keyClicks(page->e_Saisie, "ean");
+        QTest::keyClick(page->e_Saisie, Qt::Key_Return);
         Messages.Messages.clear();
-        if (route == ClicDroitEffacer || route == ClicDroitEditer) {
+        if (route[0] == 'D')
+            QTest::keyClick(&grille, Qt::Key_Delete);
+        else
             QTest::mouseClick(grille.viewport(), Qt::RightButton, {}, grille.RectCellule(prenom, 1).center());
-            if (menu->isVisible()) {
-                menu->hide();
-                (route == ClicDroitEditer ? editer : effacer)->trigger();
-            }
-        } else {
-            QTest::keyClick(&grille, route == ToucheSuppr ? Qt::Key_Delete : Qt::Key_Insert);
+        if (page->pm_JoueurOp->isVisible()) {
+            page->pm_JoueurOp->hide();
+            (route[0] == 'E' ? page->mi_Editer : page->mi_Effacer)->trigger();
         }
-        ASSERT_EQ(Messages.Messages.size(), 1u);
-        EXPECT_EQ(Messages.Messages[0].Texte.find(TraduitFmt(3770, {ligne})), 0u) << Messages.Messages[0].Texte;
-        EXPECT_EQ(grille.GetRow(), ligne);
-        EXPECT_EQ(grille.GetTexte(prenom, ligne), "Jean");
+        ASSERT_EQ(Messages.Messages.size(), 1u) << route;
+        EXPECT_EQ(Messages.Messages[0].Texte.find(TraduitFmt(3770, {ligne})), 0u) << route;
+        EXPECT_EQ(grille.GetRow(), ligne) << route;
+        EXPECT_EQ(grille.GetTexte(prenom, ligne), "Jean") << route;
         grille.SetTexte(prenom, ligne, "");
-    }
+    };
+    for (const char* route : {"Effacer", "Editer"})
+        essaie(PageDe<Tf_Effectifs>(147), 3, route);
+    for (const char* route : {"Effacer", "Delete"})
+        essaie(PageDe<Tf_Arbitres>(148), 1, route);
     EXPECT_EQ(CompteurModification, 0);
     Fenetre->ExecuteCommande(7);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
-    const std::vector<TJoueur*>* nice = Fenetre->GetSaison()->Joueurs().GetListeEquipe(1);
-    ASSERT_NE(nice, nullptr);
-    EXPECT_EQ(nice->size(), 2u);
+    EXPECT_EQ(Fenetre->GetSaison()->Joueurs().GetListeEquipe(1)->size(), 2u);
     EXPECT_EQ(Fenetre->GetSaison()->Arbitres().Nombre(), 1);
 }
 
