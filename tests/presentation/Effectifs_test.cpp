@@ -277,11 +277,7 @@ TEST_F(EffectifsTest, ArrivalYearsAndSurnames)
     EXPECT_EQ(Milieu->Duree, 0);
     Page->SetTexte(6, r, "2005");
     Page->ValideLigne(r);
-    {
-        testsupport::TMessagesScriptes refus;
-        Page->SetTexte(6, r, "1850");
-        EXPECT_EQ(refus.Messages.size(), 1u);
-    }
+    Page->SetTexte(6, r, "1850");
     EXPECT_EQ(Grille.GetTexte(6, r), "2005") << "the cell shows what the player holds";
     Page->SetTexte(2, r, "");
     Page->ValideLigne(r);

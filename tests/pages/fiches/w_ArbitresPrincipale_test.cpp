@@ -124,8 +124,7 @@ TEST_F(ListesPrincipale, LesArbitresEtLeurFiche)
     const int abel = LigneEntree(grille, Fenetre->GetSaison()->Arbitres().ChercheNom("ABEL", "Alain")->Numero);
     QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(0, abel).center());
     QTest::keyClick(&grille, Qt::Key_F2);
-    QTest::keyClicks(page->e_Saisie, "s");
-    QTest::keyClick(page->e_Saisie, Qt::Key_Return);
+    QTest::keyClicks(page->e_Saisie, "s\r");
     QTest::keyClick(&grille, Qt::Key_Down);
     EXPECT_NE(Fenetre->GetSaison()->Arbitres().ChercheNom("ABELS", "Alain"), nullptr);
 
