@@ -214,19 +214,27 @@ void TColorStringGrid::MontreCellule(int ACol, int ARow)
 
 // --- Mouse and keys ------------------------------------------------------------------------
 
-void TColorStringGrid::Selectionne(int ACol, int ARow)
+bool TColorStringGrid::QuitteLigne()
 {
-    if (OnSelectCell && !OnSelectCell(ACol, ARow))
-        return;
-    SelectionneCellule(ACol, ARow);
+    return !OnQuitteLigne || OnQuitteLigne();
 }
 
-void TColorStringGrid::ChoisitCellule(int ACol, int ARow)
+bool TColorStringGrid::Selectionne(int ACol, int ARow)
+{
+    if (ARow != GetRow() && !QuitteLigne())
+        return false;
+    if (!OnSelectCell || OnSelectCell(ACol, ARow))
+        SelectionneCellule(ACol, ARow);
+    return true;
+}
+
+bool TColorStringGrid::ChoisitCellule(int ACol, int ARow)
 {
     if (ACol < GetFixedCols() || ACol >= GetColCount() || ARow < GetFixedRows() || ARow >= GetRowCount())
-        return;
-    Selectionne(ACol, ARow);
+        return false;
+    const bool pris = Selectionne(ACol, ARow);
     MontreCellule(GetCol(), GetRow());
+    return pris;
 }
 
 void TColorStringGrid::mousePressEvent(QMouseEvent* Event)

@@ -25,6 +25,11 @@ public:
     std::function<void(int ACol, int ARow)> OnHotTrackClick;
     // Asked before a cell is selected; false refuses it.
     std::function<bool(int ACol, int ARow)> OnSelectCell;
+    // The rule for leaving the current row, asked before OnSelectCell by a
+    // click, a key or a right click on another row, and by every command
+    // that acts on the grid (QuitteLigne): false holds the user on his row,
+    // told why.
+    std::function<bool()> OnQuitteLigne;
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
 
@@ -40,8 +45,11 @@ public:
     void AjusteColonnesAuTexte(bool Retrecit = false);
     // Scrolls the cell into view, beside the fixed rows and columns.
     void MontreCellule(int ACol, int ARow);
-    // The cell chosen as by the user (OnSelectCell asked first), then shown.
-    void ChoisitCellule(int ACol, int ARow);
+    // The cell chosen as by the user (the row's rule and OnSelectCell asked
+    // first), then shown; false when the row's rule held the user.
+    bool ChoisitCellule(int ACol, int ARow);
+    // Whether the current row may be left, by the rule of OnQuitteLigne.
+    bool QuitteLigne();
 
     // The cell under a point of the widget; false outside the cells.
     bool CelluleA(const QPoint& Point, int& ACol, int& ARow) const;
@@ -76,7 +84,7 @@ private:
     int LargeurFixe() const;
     int HauteurFixe() const;
     void MetAJourDefilement();
-    void Selectionne(int ACol, int ARow);
+    bool Selectionne(int ACol, int ARow);
 
     bool ClicSurLien_ = false;
     QSize TailleAppliquee_;

@@ -1,10 +1,12 @@
 #include "presentation/Effectifs.h"
 
+#include "base/ServiceMessage.h"
 #include "base/Texte.h"
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
 #include "engine/EffectifsEquipe.h"
 #include "files/Image.h"
+#include "model/AnneeSaisie.h"
 #include "model/Championnat.h"
 #include "model/Joueurs.h"
 #include "model/SaisonFoot.h"
@@ -198,9 +200,9 @@ void RemplitTableau(bool Statistiques, int Equipe, int ChampCarriere, bool& Reca
                                                          Tiret(national ? j.MaillotNational : j.Maillot),
                                                          j.Nom,
                                                          j.Prenom,
-                                                         Tiret(j.Age),
+                                                         TexteAnnee(j.Age, "-"),
                                                          Saison.GetClubPrec(j.ClubPrec),
-                                                         j.Duree == 0 ? "-" : std::to_string(j.Duree + 1900),
+                                                         TexteAnnee(j.Duree, "-"),
                                                          std::to_string(stat.Matchs),
                                                          std::to_string(stat.Buts)};
         for (int c = 0; c < PremiereColonneStat; ++c)
@@ -241,8 +243,8 @@ std::string MasqueEdition(int Col)
     case 0:
         return "L";
     case 1:
-    case 4:
         return "!90";
+    case 4:
     case 6:
         return "!0000";
     case 7:
@@ -261,15 +263,16 @@ std::string MotifSaisie(int Col)
     if (masque.empty())
         return {};
     const std::string chiffres = "[0-9]{0," + std::to_string(masque.size() - 1) + "}";
-    // A career cell may hold the negative correction the card stored.
-    return Col == 7 || Col == 8 ? "-?" + chiffres : "-|" + chiffres;
+    // A career cell may hold the negative correction the card stored; a
+    // year may be unknown ("I" as on the card).
+    if (Col == 7 || Col == 8)
+        return "-?" + chiffres;
+    return EstColonneAnnee(Col) ? "[-Ii]|" + chiffres : "-|" + chiffres;
 }
 
-int AnneeCellule(const std::string& Texte)
+bool EstColonneAnnee(int Col)
 {
-    const std::string t = Trim(Texte);
-    const int annee = t == "-" ? 0 : StrToIntDef(t, 0);
-    return annee >= 1901 && annee <= 2155 ? annee - 1900 : 0;
+    return Col == ColonneNaissance || Col == ColonneArrivee;
 }
 
 std::string EffectifEquipe(TSaison& Saison, const std::string& NomEquipe, const std::vector<std::string>& Couleurs)
@@ -401,7 +404,18 @@ bool TEffectifs::SetTexte(int Col, int Ligne, const std::string& Texte)
 {
     if (Col < 0 || Col >= PremiereColonneStat || Ligne < 1 || Ligne >= FGrille.GetRowCount())
         return false;
-    FGrille.SetTexte(Col, Ligne, Texte);
+    if (EstColonneAnnee(Col) && !Trim(Texte).empty()) {
+        // A year the season cannot keep is named, and the cell keeps what it
+        // showed; one it can keep shows as it will be stored.
+        const int annee = LitAnnee(Texte);
+        if (annee < 0) {
+            MessageUtil(RefusAnnee(Texte, Col == ColonneArrivee), BoutonsMessage::Ok);
+            return false;
+        }
+        FGrille.SetTexte(Col, Ligne, TexteAnnee(annee, "-"));
+    } else {
+        FGrille.SetTexte(Col, Ligne, Texte);
+    }
     if (Trim(Texte).empty())
         return false;
     FEditee.resize(static_cast<size_t>(FGrille.GetRowCount()), false);
@@ -486,8 +500,8 @@ void TEffectifs::ValideLigne(int Ligne)
             change = true;
         }
         ecrit(national ? j->MaillotNational : j->Maillot, NombreCellule(FGrille.GetTexte(1, r)));
-        ecrit(j->Age, NombreCellule(FGrille.GetTexte(4, r)));
-        ecrit(j->Duree, AnneeCellule(FGrille.GetTexte(6, r)));
+        ecrit(j->Age, std::max(LitAnnee(FGrille.GetTexte(ColonneNaissance, r)), 0));
+        ecrit(j->Duree, std::max(LitAnnee(FGrille.GetTexte(ColonneArrivee, r)), 0));
 
         // Renamed as a teammate, he would be merged into him: only on the
         // user's word; No keeps both and the row shows his name again.

@@ -50,9 +50,10 @@ std::string MasqueEdition(int Col);
 // expression: one position letter, a number of the mask's digits (or "-"),
 // any text for the free columns.
 std::string MotifSaisie(int Col);
-// The year byte of an arrival year cell: 0 (unknown) for "-", an empty cell
-// or anything that is not a year from 1901 to 2155.
-int AnneeCellule(const std::string& Texte);
+// The columns of the year of birth and the arrival year, read and shown as
+// the cards do (LitAnnee, TexteAnnee).
+constexpr int ColonneNaissance = 4, ColonneArrivee = 6;
+bool EstColonneAnnee(int Col);
 
 // The "EffectifEquipe" keyword: the team named (folded names compared) as an
 // HTML table in those colours without the entry row, or the unknown-team line.

@@ -1,6 +1,5 @@
 #include "presentation/ListesPersonnes.h"
 
-#include "base/ServiceMessage.h"
 #include "base/Texte.h"
 #include "base/Utilities.h"
 #include "base/oTraducteur.h"
@@ -323,11 +322,6 @@ bool LigneSansNom(const TModeleGrille& Grille, int Ligne)
     if (Ligne < 1 || Ligne >= Grille.GetRowCount() - 1 || EntreeLigne(Grille, Ligne) != AucuneEntree)
         return false;
     return Vide(Grille.GetTexte(0, Ligne)).empty() && !Vide(Grille.GetTexte(1, Ligne)).empty();
-}
-
-std::string MessageLigneSansNom(int Ligne)
-{
-    return ConclutRefus(TraduitFmt(TexteLigneSansNom, {Ligne}), TexteQuitterLigne, TexteQuitterLignes);
 }
 
 std::vector<std::string> Refus(const TModeleGrille& Grille)

@@ -85,12 +85,9 @@ TResultatSaisie ValideLignes(TSaison& Saison, int Pays, TModeleGrille& Grille);
 // again at the commit.)
 bool LigneSansNom(const TModeleGrille& Grille, int Ligne);
 std::vector<std::string> Refus(const TModeleGrille& Grille);
-// The message of typed row Ligne without surname, which the user is leaving
-// (the squads grid's rows too): it is not kept until he types a surname or
-// empties it.
-std::string MessageLigneSansNom(int Ligne);
-// The name of such a row in a refusal, and the texts that close a refusal of
-// one such row and of several.
+// The name of such a row in a refusal (the squads grid's rows too), and the
+// texts that close a refusal of one such row and of several: the user is held
+// on it until he types a surname or empties it.
 constexpr int TexteLigneSansNom = 3770, TexteQuitterLigne = 3771, TexteQuitterLignes = 3772;
 
 // The grid of the country named (all countries for a name that is no

@@ -80,7 +80,7 @@ void TPageListe::ChoisitPays(int Pays)
 {
     if (Pays < 0 || Pays == FPays)
         return;
-    if (LigneRetenue()) {
+    if (!sg_Tableau->QuitteLigne()) {
         const QSignalBlocker bloque(l_Nation);
         for (int i = 0; i < l_Nation->count(); ++i)
             if (CodeElementPays(l_Nation->Texte(i)) == FPays)
@@ -127,8 +127,10 @@ void TPageListe::ApresChangement(int Entree)
 
 void TPageListe::mi_EditerClick()
 {
+    if (!Saison || !sg_Tableau->QuitteLigne())
+        return;
     int entree = EntreeLigne(*sg_Tableau, sg_Tableau->GetRow());
-    if (!Saison || entree == AucuneEntree)
+    if (entree == AucuneEntree)
         return;
     if (OuvreFiche(entree))
         ApresChangement(entree);
@@ -136,7 +138,7 @@ void TPageListe::mi_EditerClick()
 
 void TPageListe::mi_InsererClick()
 {
-    if (!Saison || LigneRetenue())
+    if (!Saison || !sg_Tableau->QuitteLigne())
         return;
     ValideLignes();
     int entree = AucuneEntree;
@@ -146,7 +148,7 @@ void TPageListe::mi_InsererClick()
 
 void TPageListe::mi_EffacerClick()
 {
-    if (!Saison || LigneRetenue())
+    if (!Saison || !sg_Tableau->QuitteLigne())
         return;
     ValideLignes();
     const int entree = EntreeLigne(*sg_Tableau, sg_Tableau->GetRow());
@@ -170,11 +172,13 @@ bool TPageListe::eventFilter(QObject* objet, QEvent* event)
         auto* souris = static_cast<QMouseEvent*>(event);
         int c = 0, r = 0;
         if (souris->button() == Qt::RightButton && sg_Tableau->CelluleA(souris->position().toPoint(), c, r)) {
-            // The click leaves a cell editor open elsewhere, as any click does.
+            // The click leaves a cell editor open elsewhere, as any click
+            // does, and the row as any click does: a row that holds the user
+            // opens no menu.
             sg_Tableau->setFocus(Qt::MouseFocusReason);
-            if (r >= 1)
-                sg_Tableau->SelectionneCellule(c, r);
-            PrepareMenu(r);
+            if (r >= 1 && !sg_Tableau->ChoisitCellule(c, r))
+                return true;
+            PrepareMenu(r >= 1 ? sg_Tableau->GetRow() : r);
             pm_JoueurOp->popup(souris->globalPosition().toPoint());
             return true;
         }

@@ -52,9 +52,6 @@ protected:
     virtual void AvantRemplissage() {}
     // Writes typed rows back before the page inserts, deletes or is left.
     virtual void ValideLignes() {}
-    // A typed row the season cannot take, named to the user, keeps him on
-    // the list shown (true).
-    virtual bool LigneRetenue() { return false; }
 
     bool eventFilter(QObject* objet, QEvent* event) override;
     // After a change to an entry: the page shows the entry's country.

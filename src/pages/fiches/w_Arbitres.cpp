@@ -23,14 +23,17 @@ Tf_Arbitres::Tf_Arbitres(QWidget* parent) : TPageListe(TGenre::Arbitres, 445, pa
 {
     e_Saisie = new TEditeurCellule(sg_Tableau);
     e_Saisie->OnFin = [this](TEditeurCellule::TFin Fin) { FinSaisie(Fin); };
+    // A typed row without surname holds the user on it, whatever road leaves it.
+    sg_Tableau->OnQuitteLigne = [this] {
+        TermineSaisie();
+        return PeutEtreQuittee();
+    };
     sg_Tableau->OnSelectCell = [this](int ACol, int ARow) {
         TermineSaisie();
         // Leaving a row writes it back.
         const int quittee = sg_Tableau->GetRow();
         if (ARow == quittee || !Saison)
             return true;
-        if (RetientLigne(quittee))
-            return false;
         if (sg_Tableau->GetCol() <= 1) {
             const int choisie = EntreeLigne(*sg_Tableau, ARow);
             const bool saisie = ARow == sg_Tableau->GetRowCount() - 1;
@@ -117,15 +120,6 @@ void Tf_Arbitres::FinSaisie(TEditeurCellule::TFin Fin)
         sg_Tableau->ChoisitCellule(1 - col, col == 0 ? ligne - 1 : ligne);
 }
 
-bool Tf_Arbitres::RetientLigne(int Ligne)
-{
-    if (!LigneSansNom(*sg_Tableau, Ligne))
-        return false;
-    MessageUtil(MessageLigneSansNom(Ligne), BoutonsMessage::Ok);
-    sg_Tableau->SelectionneCellule(0, Ligne);
-    return true;
-}
-
 std::string Tf_Arbitres::SaisieRefusee() const
 {
     return NommeRefus(Refus(*sg_Tableau));
@@ -170,7 +164,13 @@ void Tf_Arbitres::ApresSaisie(const TResultatSaisie& Resultat)
 bool Tf_Arbitres::eventFilter(QObject* objet, QEvent* event)
 {
     if (objet == sg_Tableau && event->type() == QEvent::KeyPress) {
-        const QString texte = static_cast<QKeyEvent*>(event)->text();
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        // F2 opens the cell on its text, for amending it, as in the squads grid.
+        if (touche->key() == Qt::Key_F2 && sg_Tableau->GetCol() <= 1) {
+            CommenceSaisie(QString::fromStdString(sg_Tableau->GetTexte(sg_Tableau->GetCol(), sg_Tableau->GetRow())));
+            return true;
+        }
+        const QString texte = touche->text();
         if (texte.size() == 1 && texte[0].isPrint() && !texte[0].isSpace() && sg_Tableau->GetCol() <= 1) {
             CommenceSaisie(texte);
             return true;

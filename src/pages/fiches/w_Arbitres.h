@@ -33,16 +33,12 @@ protected:
     bool SupprimeEntree(int Entree) override;
     void AvantRemplissage() override;
     void ValideLignes() override;
-    bool LigneRetenue() override { return RetientLigne(sg_Tableau->GetRow()); }
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
     void ApresSaisie(const ListesPersonnes::TResultatSaisie& Resultat);
     // How the user finished the cell editor.
     void FinSaisie(TEditeurCellule::TFin Fin);
-    // A row without surname that the user is leaving: named, and he stays on
-    // it (true).
-    bool RetientLigne(int Ligne);
 };
 
 // Command 148 and the "EffectifArbitre" keyword.

@@ -20,6 +20,7 @@
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -32,6 +33,7 @@ using namespace Effectifs;
 namespace {
 
 const char* const TypeGlisseJoueur = "application/x-brevalune-joueur";
+constexpr int TexteLibererJoueur = 3915;
 
 QString Q(const std::string& texte)
 {
@@ -105,7 +107,11 @@ Tf_Effectifs::Tf_Effectifs(QWidget* parent) : TFootForm(parent)
 
     pm_JoueurOp = new QMenu(this);
     mi_Editer = pm_JoueurOp->addAction(Q(Traduit(910)));
-    mi_Effacer = pm_JoueurOp->addAction(Q(Traduit(909)));
+    // It releases the player, and Delete does the same: both said where the user reads them.
+    mi_Effacer = pm_JoueurOp->addAction(Q(Traduit(TexteLibererJoueur)));
+    mi_Effacer->setShortcut(QKeySequence::Delete);
+    mi_Effacer->setShortcutContext(Qt::WidgetShortcut);
+    mi_Effacer->setShortcutVisibleInContextMenu(true);
     mi_Inserer = pm_JoueurOp->addAction(Q(Traduit(911)));
     mi_SaisieRapide = pm_JoueurOp->addAction(Q(Traduit(849)));
     pm_JoueurOp->setDefaultAction(mi_Editer);
@@ -116,12 +122,15 @@ Tf_Effectifs::Tf_Effectifs(QWidget* parent) : TFootForm(parent)
 
     connect(l_Equipe, &QListWidget::currentRowChanged, this, [this](int index) { l_EquipeClick(index); });
     sg_TableauEquipe->OnDblClick = [this] { mi_EditerClick(); };
+    // A typed row without surname holds the user on it, whatever road leaves it.
+    sg_TableauEquipe->OnQuitteLigne = [this] {
+        TermineSaisie();
+        return PeutEtreQuittee();
+    };
     sg_TableauEquipe->OnSelectCell = [this](int ACol, int ARow) {
         TermineSaisie();
         if (!FEffectifs)
             return true;
-        if (ARow != sg_TableauEquipe->GetRow() && RetientLigne(sg_TableauEquipe->GetRow()))
-            return false;
         const int lignes = sg_TableauEquipe->GetRowCount();
         int ligne = ARow;
         if (!FEffectifs->SelectionneCellule(ACol, ligne))
@@ -184,8 +193,7 @@ void Tf_Effectifs::l_EquipeClick(int Index)
 {
     if (!FEffectifs || Index < 0)
         return;
-    TermineSaisie();
-    if (RetientLigne(sg_TableauEquipe->GetRow())) {
+    if (!sg_TableauEquipe->QuitteLigne()) {
         const QSignalBlocker bloque(l_Equipe);
         l_Equipe->SetItemIndex(FEffectifs->IndexEquipe());
         return;
@@ -203,9 +211,8 @@ bool Tf_Effectifs::l_EquipeDragOver(int Index) const
 
 void Tf_Effectifs::l_EquipeDragDrop(int Index)
 {
-    if (!FEffectifs)
+    if (!FEffectifs || !sg_TableauEquipe->QuitteLigne())
         return;
-    TermineSaisie();
     if (FEffectifs->Transfere(sg_TableauEquipe->GetRow(), Index))
         AjusteGrille();
 }
@@ -250,15 +257,6 @@ void Tf_Effectifs::FinSaisie(TEditeurCellule::TFin Fin)
         sg_TableauEquipe->ChoisitCellule(col, ligne);
 }
 
-bool Tf_Effectifs::RetientLigne(int Ligne)
-{
-    if (!FEffectifs || !FEffectifs->LigneSansNom(Ligne))
-        return false;
-    MessageUtil(ListesPersonnes::MessageLigneSansNom(Ligne), BoutonsMessage::Ok);
-    sg_TableauEquipe->SelectionneCellule(2, Ligne);
-    return true;
-}
-
 std::string Tf_Effectifs::SaisieRefusee() const
 {
     return FEffectifs ? NommeRefus(FEffectifs->Refus()) : std::string();
@@ -298,10 +296,7 @@ void Tf_Effectifs::ValideSaisieEnCours()
 
 void Tf_Effectifs::OpereLigne(const std::function<bool(int)>& Operation)
 {
-    if (!FEffectifs)
-        return;
-    TermineSaisie();
-    if (RetientLigne(sg_TableauEquipe->GetRow()))
+    if (!FEffectifs || !sg_TableauEquipe->QuitteLigne())
         return;
     if (Operation(sg_TableauEquipe->GetRow()))
         AjusteGrille();
@@ -330,10 +325,7 @@ void Tf_Effectifs::mi_EffacerClick()
 
 void Tf_Effectifs::mi_SaisieRapideClick()
 {
-    if (!FEffectifs || !Saison)
-        return;
-    TermineSaisie();
-    if (RetientLigne(sg_TableauEquipe->GetRow()))
+    if (!FEffectifs || !Saison || !sg_TableauEquipe->QuitteLigne())
         return;
     sg_TableauEquipeExit();
     Tf_SaisieRapide saisie(*Saison, this);
@@ -363,11 +355,13 @@ bool Tf_Effectifs::eventFilter(QObject* objet, QEvent* event)
             const bool cellule = sg_TableauEquipe->CelluleA(souris->position().toPoint(), c, r);
             FLigneGlisse = -1;
             if (souris->button() == Qt::RightButton && cellule) {
-                // The click leaves a cell editor open elsewhere, as any click does.
+                // The click leaves a cell editor open elsewhere, as any click
+                // does, and the row as any click does: a row that holds the
+                // user opens no menu.
                 TermineSaisie();
-                if (r >= 1)
-                    sg_TableauEquipe->SelectionneCellule(std::min(c, PremiereColonneStat - 1), r);
-                PrepareMenu(r);
+                if (r >= 1 && !sg_TableauEquipe->ChoisitCellule(std::min(c, PremiereColonneStat - 1), r))
+                    return true;
+                PrepareMenu(r >= 1 ? sg_TableauEquipe->GetRow() : r);
                 pm_JoueurOp->popup(souris->globalPosition().toPoint());
                 return true;
             }

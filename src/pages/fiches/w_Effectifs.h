@@ -71,14 +71,11 @@ private:
     void RemplitListe();
     void AjusteGrille();
     Effectifs::TFiche Fiche();
-    // An operation on the current row, the cell editor closed first; the
-    // grid is sized again when it answers true.
+    // An operation on the current row, the cell editor closed and the row's
+    // rule asked first; the grid is sized again when it answers true.
     void OpereLigne(const std::function<bool(int)>& Operation);
     // How the user finished the cell editor.
     void FinSaisie(TEditeurCellule::TFin Fin);
-    // A row without surname that the user is leaving: named, and he stays on
-    // it (true).
-    bool RetientLigne(int Ligne);
 
     std::unique_ptr<Effectifs::TEffectifs> FEffectifs;
     QPoint FDepartGlisse;

@@ -5,6 +5,7 @@
 #include "base/oTraducteur.h"
 #include "controls/ComboBox.h"
 #include "controls/ImageFond.h"
+#include "model/AnneeSaisie.h"
 #include "model/Personnels.h"
 #include "model/SaisonFoot.h"
 #include "model/TexteSaisi.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int TexteAnneeRefusee = 3765;
+constexpr int TexteClubPrecedent = 789; // the former club, as the player card names it
 
 QString Q(const std::string& texte)
 {
@@ -39,24 +40,6 @@ TComboBox98* Combo(QWidget* parent, int y)
     c->setEditable(true);
     c->setGeometry(135, y, 220, 22);
     return c;
-}
-
-// The byte kept for a typed year of birth: years from 1901 on are counted from
-// 1900, anything else is kept as it is; false when it does not fit a byte.
-bool AgeSaisi(const std::string& texte, uint8_t& age)
-{
-    const std::string t = Trim(texte);
-    if (t.empty() || t == Traduit(84)) {
-        age = 0;
-        return true;
-    }
-    int n = StrToIntDef(t, 0);
-    if (n >= 1901)
-        n -= 1900;
-    if (n < 0 || n > 255)
-        return false;
-    age = static_cast<uint8_t>(n);
-    return true;
 }
 
 } // namespace
@@ -106,7 +89,7 @@ Tf_FicheEntraineur::Tf_FicheEntraineur(QWidget* parent) : TDialogue(parent)
     Label1->setText(Q(Traduit(71)));
     Label2->setText(Q(Traduit(72)));
     Label11->setText(Q(Traduit(304)));
-    Label3->setText(Q(Traduit(75)));
+    Label3->setText(Q(Traduit(TexteClubPrecedent)));
     Label4->setText(Q(Traduit(73)));
     b_Valider->OnClick = [this] { b_ValiderClick(); };
     setFixedSize(365, 198);
@@ -162,7 +145,7 @@ void Tf_FicheEntraineur::FormShow()
         Q(TraduitFmt(83, {Entraineur->Prenom, Entraineur->Nom, Saison->GetNomEquipe(Entraineur->ClubActuel)})));
     e_Nom->setText(Q(Entraineur->Nom));
     e_Prenom->setText(Q(Entraineur->Prenom));
-    e_Age->setText(Entraineur->Age != 0 ? QString::number(Entraineur->Age) : Q(Traduit(84)));
+    e_Age->setText(Q(TexteAnnee(Entraineur->Age, Traduit(84))));
     const int club = Entraineur->ClubPrec < Saison->NbClubPrec() ? Entraineur->ClubPrec : -1;
     cb_ClubPrec->setCurrentIndex(club);
     if (club < 0)
@@ -178,9 +161,9 @@ void Tf_FicheEntraineur::b_ValiderClick()
         SetModalResult(ResultatModal::Ok);
         return;
     }
-    uint8_t age = 0;
-    if (!AgeSaisi(e_Age->text().toStdString(), age)) {
-        MessageUtil(Traduit(TexteAnneeRefusee), BoutonsMessage::Ok);
+    const int age = LitAnnee(e_Age->text().toStdString());
+    if (age < 0) {
+        MessageUtil(RefusAnnee(e_Age->text().toStdString(), false), BoutonsMessage::Ok);
         return;
     }
     std::unique_ptr<TPersonnel> nouveau;
@@ -202,7 +185,7 @@ void Tf_FicheEntraineur::b_ValiderClick()
         Change |= StockeTexte(entraineur->Nom, nom);
     Change |= StockeTexte(entraineur->Prenom, e_Prenom->text().toStdString());
     ecrit(entraineur->CodePays, CodePaysCombo(*cb_Pays, Saison->Pays()));
-    ecrit(entraineur->Age, age);
+    ecrit(entraineur->Age, static_cast<uint8_t>(age));
     const std::string club = Trim(cb_ClubPrec->currentText().toStdString());
     // Only a real difference counts: an unchanged name is not looked up, so
     // it is not added to the list either.

@@ -11,6 +11,7 @@
 #include "controls/ImageQt.h"
 #include "engine/RechercheJoueurs.h"
 #include "files/ImageManager.h"
+#include "model/AnneeSaisie.h"
 #include "model/LectureParametre.h"
 #include "model/SaisonFoot.h"
 #include "model/TexteSaisi.h"
@@ -121,37 +122,8 @@ int LitDate(const std::string& texte)
     return NumeroJour(a, m, j);
 }
 
-// The byte of a typed year of birth: four digits from 1901 count from 1900,
-// fewer digits are the byte itself (two digits read as 19xx); empty or
-// unknown is 0; -1 for what the byte cannot hold.
-int LitAnneeNaissance(const std::string& texte)
-{
-    const std::string t = Trim(texte);
-    if (t.empty() || t == ::Traduit(84))
-        return 0;
-    int n = Chiffres(t, 1, 4);
-    if (n >= 1901)
-        n -= 1900;
-    return n <= 255 ? n : -1;
-}
-
-// The byte of a typed arrival year: a number of 1000 or more counts from
-// 1900, a smaller one is the byte itself; empty or unknown is 0; -1 for
-// what the byte cannot hold.
-int LitAnneeArrivee(const std::string& texte)
-{
-    const std::string t = Trim(texte);
-    if (t.empty() || t == ::Traduit(84))
-        return 0;
-    int n = Nombre(t);
-    if (n >= 1000)
-        n -= 1900;
-    return n >= 0 && n <= 255 ? n : -1;
-}
-
 // What the card refuses to store, named to the user.
-constexpr int TexteMaillotRefuse = 3834, TextePaysRefuse = 3835, TexteDateRefusee = 3836, TexteAnneeRefusee = 3837,
-              TexteArriveeRefusee = 3880;
+constexpr int TexteMaillotRefuse = 3834, TextePaysRefuse = 3835, TexteDateRefusee = 3836;
 
 // A small up-down beside a numeric field, within 0..max.
 QWidget* HautBas(QWidget* parent, QLineEdit* edit, int max)
@@ -524,7 +496,7 @@ void Tf_FicheJoueur::FormShow()
         e_Age->setText(Q(::Traduit(84)));
         AfficheSaisonVide();
         e_NumMaillot->setText("-");
-        e_Anciennete->setText((Tag & 0x80000) ? Q(::Traduit(84)) : QString::number(PremiereAnnee(Saison) + 1900));
+        e_Anciennete->setText(Q(TexteAnnee((Tag & 0x80000) ? 0 : PremiereAnnee(Saison), ::Traduit(84))));
         e_Duree->setText(Q(::Traduit(84)));
         cb_ClubPrec->setCurrentIndex(-1);
         cb_ClubPrec->setEditText(QString());
@@ -557,7 +529,7 @@ void Tf_FicheJoueur::AfficheJoueur(TJoueur& J)
     FLibelleEquipe->setText(Q(FLibelleClubs));
     e_Nom->setText(Q(J.Nom));
     e_Prenom->setText(Q(J.Prenom));
-    e_Age->setText(J.Age == 0 ? Q(::Traduit(84)) : QString::number(J.Age + 1900));
+    e_Age->setText(Q(TexteAnnee(J.Age, ::Traduit(84))));
     const int maillot = International() ? J.MaillotNational : J.Maillot;
     e_NumMaillot->setText(maillot == 0 ? QString("-") : QString::number(maillot));
     const int poste = J.GetNumeroPoste();
@@ -566,7 +538,7 @@ void Tf_FicheJoueur::AfficheJoueur(TJoueur& J)
     cb_Nationalite->setCurrentIndex(pays);
     if (pays < 0)
         cb_Nationalite->setEditText(QString());
-    e_Anciennete->setText(J.Duree == 0 ? Q(::Traduit(84)) : QString::number(J.Duree + 1900));
+    e_Anciennete->setText(Q(TexteAnnee(J.Duree, ::Traduit(84))));
     if (J.Contrat == 0 || J.Contrat == 99)
         e_Duree->setText("I");
     else if (J.Contrat == 98)
@@ -985,16 +957,16 @@ bool Tf_FicheJoueur::RefuseValeurs()
         MessageUtil(message, BoutonsMessage::Ok);
         return true;
     };
-    if (LitAnneeNaissance(S(e_Age->text())) < 0)
-        return refuse(ts_Generale, TraduitFmt(TexteAnneeRefusee, {Trim(S(e_Age->text()))}));
+    if (LitAnnee(S(e_Age->text())) < 0)
+        return refuse(ts_Generale, RefusAnnee(S(e_Age->text()), false));
     const std::string maillot = Trim(S(e_NumMaillot->text()));
     if (!maillot.empty() && maillot != "-" && (Chiffres(maillot, 1, 3) < 0 || Chiffres(maillot, 1, 3) > 255))
         return refuse(ts_Generale, TraduitFmt(TexteMaillotRefuse, {maillot}));
     const std::string pays = Trim(S(cb_Nationalite->currentText()));
     if (!pays.empty() && cb_Nationalite->findText(Q(pays), Qt::MatchFixedString) < 0)
         return refuse(ts_Generale, TraduitFmt(TextePaysRefuse, {pays}));
-    if (LitAnneeArrivee(S(e_Anciennete->text())) < 0)
-        return refuse(ts_Generale, TraduitFmt(TexteArriveeRefusee, {Trim(S(e_Anciennete->text()))}));
+    if (LitAnnee(S(e_Anciennete->text())) < 0)
+        return refuse(ts_Generale, RefusAnnee(S(e_Anciennete->text()), true));
     if (LitDate(S(e_DateComplete->text())) < 0)
         return refuse(ts_additionnal, TraduitFmt(TexteDateRefusee, {Trim(S(e_DateComplete->text()))}));
     return false;
@@ -1079,7 +1051,7 @@ void Tf_FicheJoueur::b_ValiderClick()
         change = true;
     }
     const std::string inconnu = ::Traduit(84);
-    ecrit(J->Age, std::max(LitAnneeNaissance(S(e_Age->text())), 0));
+    ecrit(J->Age, std::max(LitAnnee(S(e_Age->text())), 0));
     const std::string maillotTexte = Trim(S(e_NumMaillot->text()));
     const int maillot = std::max(maillotTexte == "-" ? 0 : Chiffres(maillotTexte, 1, 3), 0);
     if (International())
@@ -1090,7 +1062,7 @@ void Tf_FicheJoueur::b_ValiderClick()
     cb_ChoixChampStatChange();
     change = EnregistreStatistiques(*J) || change;
 
-    ecrit(J->Duree, std::max(LitAnneeArrivee(S(e_Anciennete->text())), 0));
+    ecrit(J->Duree, std::max(LitAnnee(S(e_Anciennete->text())), 0));
 
     const std::string clubPrec = NormaliseNom(Trim(S(cb_ClubPrec->currentText())));
     const int club = clubPrec.empty() ? 65535 : Saison->ChercheClubPrec(clubPrec, true);

@@ -73,7 +73,9 @@ Tf_ModifierEquipe::Tf_ModifierEquipe(TSaison& Saison, QWidget* parent) : TDialog
     boutons->addWidget(bc_Terminer);
     boite->addLayout(boutons);
     RemplitListeEditeur(*l_Equipe, ListeEquipes(FSaison));
-    connect(l_Equipe, &QListWidget::currentRowChanged, this, [this] { l_EquipeClick(); });
+    // A team is chosen when its row is marked: the row the list makes current
+    // as it takes the focus is no choice, and its name would be renamed unasked.
+    connect(l_Equipe, &QListWidget::itemSelectionChanged, this, [this] { l_EquipeClick(); });
     bc_Modifier->OnClick = [this] { bc_ModifierClick(); };
     bc_Effacer->OnClick = [this] { bc_EffacerClick(); };
     bc_Terminer->OnClick = [this] { bc_TerminerClick(); };
@@ -82,7 +84,7 @@ Tf_ModifierEquipe::Tf_ModifierEquipe(TSaison& Saison, QWidget* parent) : TDialog
 void Tf_ModifierEquipe::l_EquipeClick()
 {
     const int i = l_Equipe->ItemIndex();
-    if (i < 0)
+    if (i < 0 || !l_Equipe->item(i)->isSelected())
         return;
     // A name typed for the team left is applied first; refused, it stays
     // typed on that team, which is chosen again.

@@ -120,6 +120,14 @@ TEST_F(ListesPrincipale, LesArbitresEtLeurFiche)
     EXPECT_EQ(page->SaisieRefusee(), TraduitFmt(3770, {5}));
     grille.SetTexte(1, 5, "");
 
+    // F2 opens the cell for amending, as in the squads grid: the next key goes after the name.
+    const int abel = LigneEntree(grille, Fenetre->GetSaison()->Arbitres().ChercheNom("ABEL", "Alain")->Numero);
+    QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(0, abel).center());
+    QTest::keyClick(&grille, Qt::Key_F2);
+    QTest::keyClicks(page->e_Saisie, "s\r");
+    QTest::keyClick(&grille, Qt::Key_Down);
+    EXPECT_NE(Fenetre->GetSaison()->Arbitres().ChercheNom("ABELS", "Alain"), nullptr);
+
     testsupport::TempDir dossier;
     const std::string pdf = (dossier / "arbitres.pdf").string();
     {

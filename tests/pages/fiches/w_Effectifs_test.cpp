@@ -2,10 +2,12 @@
 // team, another team from the list, the real player card, a half-typed
 // surname saved with the season, the quick entry, printing and the HTML page.
 
+#include "pages/fiches/w_Arbitres.h"
 #include "pages/fiches/w_Effectifs.h"
 #include "pages/fiches/w_FicheJoueur.h"
 #include "pages/fiches/w_SaisieRapide.h"
 
+#include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/ComboBox.h"
 #include "controls/EditionFond.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,6 +73,9 @@ TEST_F(EffectifsPrincipale, LaPageDeLEquipeSuivieEtLaFiche)
     EXPECT_EQ(page->sg_TableauEquipe->GetTexte(2, 1), "Delta") << "the goalkeeper first";
     EXPECT_EQ(page->sg_TableauEquipe->GetTexte(2, 2), "Charlie");
     EXPECT_EQ(CompteurModification, 0);
+    // The menu item says that it releases, and that Delete does it.
+    EXPECT_EQ((page->mi_Effacer->text() + page->mi_Effacer->shortcut().toString()).toStdString(),
+              Traduit(3915) + "Del");
 
     // Another team by a click in the list.
     page->l_Equipe->setCurrentRow(0);
@@ -148,6 +154,66 @@ TEST_F(EffectifsPrincipale, UnNomEnCoursDeSaisieEstEnregistreAvecLaSaison)
     const TJoueur* zorro = Fenetre->GetSaison()->Joueurs().ChercheNom("Zorro", "");
     ASSERT_NE(zorro, nullptr);
     EXPECT_EQ(zorro->EquipeClub, 1);
+}
+
+// A year typed in the grid is read as on the cards, what cannot be kept named.
+TEST_F(EffectifsPrincipale, UneAnneeTapeeSeLitCommeSurLesFiches)
+{
+    Tf_Effectifs* page = Ouvre();
+    ASSERT_NE(page, nullptr);
+    TColorStringGrid& grille = *page->sg_TableauEquipe;
+    // The column, the keys, the messages so far, what the cell then shows and the byte kept.
+    const std::tuple<int, const char*, size_t, const char*, int> Cas[] = {
+        {4, "2003", 0, "2003", 103}, {4, "85", 0, "1985", 85},    {4, "198", 1, "1985", 85},
+        {6, "2010", 1, "2010", 110}, {6, "1850", 2, "2010", 110}, {6, "I", 2, "-", 0}};
+    for (const auto& [col, tape, messages, montre, octet] : Cas) {
+        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(col, 1).center());
+        QTest::keyClick(&grille, tape[0]); // opens the cell editor
+        QTest::keyClicks(page->e_Saisie, QString(tape + 1) + '\r');
+        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(2, 2).center());
+        const TJoueur& j = *page->Controleur()->JoueurLigne(1);
+        EXPECT_EQ(std::tuple(Messages.Messages.size(), grille.GetTexte(col, 1), col == 4 ? j.Age : j.Duree),
+                  std::tuple(messages, std::string(montre), octet))
+            << tape;
+    }
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    const TJoueur* delta = Fenetre->GetSaison()->Joueurs().ChercheNom("Delta", "Dan");
+    EXPECT_TRUE(delta && delta->Age == 85 && delta->Duree == 0);
+}
+
+// A first name typed alone holds the user on its row in both grids, whatever road leaves it.
+TEST_F(EffectifsPrincipale, UnPrenomSeulRetientLUtilisateurSurToutesLesRoutes)
+{
+    ASSERT_NE(Ouvre(), nullptr);
+    const auto essaie = [this](auto* page, int prenom, const char* route) {
+        TColorStringGrid& grille = *page->template findChild<TColorStringGrid*>();
+        const int ligne = grille.GetRowCount() - 1;
+        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(prenom, ligne).center());
+        QTest::keyClick(&grille, 'J'); // opens the cell editor
+        QTest::keyClicks(page->e_Saisie, "ean\r");
+        Messages.Messages.clear();
+        if (route[0] == 'D')
+            QTest::keyClick(&grille, Qt::Key_Delete);
+        else
+            QTest::mouseClick(grille.viewport(), Qt::RightButton, {}, grille.RectCellule(prenom, 1).center());
+        if (page->pm_JoueurOp->isVisible()) {
+            page->pm_JoueurOp->hide();
+            (route[0] == 'E' ? page->mi_Editer : page->mi_Effacer)->trigger();
+        }
+        ASSERT_EQ(Messages.Messages.size(), 1u) << route;
+        EXPECT_EQ(Messages.Messages[0].Texte.find(TraduitFmt(3770, {ligne})), 0u) << route;
+        EXPECT_EQ(grille.GetTexte(prenom, grille.GetRow()), "Jean") << route;
+        grille.SetTexte(prenom, ligne, "");
+    };
+    for (const char* route : {"Effacer", "Editer"})
+        essaie(PageDe<Tf_Effectifs>(147), 3, route);
+    for (const char* route : {"Effacer", "Delete"})
+        essaie(PageDe<Tf_Arbitres>(148), 1, route);
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    EXPECT_EQ(Fenetre->GetSaison()->Joueurs().GetListeEquipe(1)->size(), 2u);
+    EXPECT_EQ(Fenetre->GetSaison()->Arbitres().Nombre(), 1);
 }
 
 TEST_F(EffectifsPrincipale, LaSaisieRapideAjouteUnJoueur)

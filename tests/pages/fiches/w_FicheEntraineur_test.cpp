@@ -11,6 +11,7 @@
 #include "support_ui/DialoguesScriptes.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ TEST_F(FicheEntraineurTest, ShowsTheCoachAndCancelChangesNothing)
         auto& f = static_cast<Tf_FicheEntraineur&>(d);
         champs = {f.windowTitle().toStdString(),    f.e_Nom->text().toStdString(),
                   f.e_Prenom->text().toStdString(), f.cb_Pays->currentText().toStdString(),
-                  f.e_Age->text().toStdString(),    f.cb_ClubPrec->currentText().toStdString()};
+                  f.e_Age->text().toStdString(),    f.cb_ClubPrec->currentText().toStdString(),
+                  f.Label3->text().toStdString()};
         f.e_Nom->setText("Durand");
         f.b_Annuler->Click();
     });
@@ -64,7 +66,7 @@ TEST_F(FicheEntraineurTest, ShowsTheCoachAndCancelChangesNothing)
     EXPECT_FALSE(AfficheFicheEntraineur(*Saison, e));
     EXPECT_EQ(champs, (std::vector<std::string>{
                           TraduitFmt(83, {std::string("Jean"), std::string("Dupont"), std::string("Lyon")}), "Dupont",
-                          "Jean", "", "60", "Autre & Cie"}));
+                          "Jean", "", "1960", "Autre & Cie", Traduit(789)}));
     EXPECT_EQ(Dupont->Nom, "Dupont");
 }
 
@@ -84,7 +86,7 @@ TEST_F(FicheEntraineurTest, TheYearOfBirthIsKeptFrom1900)
     EXPECT_FALSE(ValideAge("700"));
     EXPECT_EQ(Dupont->Age, 101);
     ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_EQ(Messages.Messages[0].Texte, Traduit(3765));
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3837, {"2300"}));
 }
 
 TEST_F(FicheEntraineurTest, TheYearOfBirthAcceptsDigitsAndTheUnknownKey)

@@ -182,7 +182,8 @@ TEST_F(FicheJoueurTest, ValiderEcritLesChampsModifies)
 TEST_F(FicheJoueurTest, AnneeArriveeEtNombresHorsLimites)
 {
     TJoueur* J = Joueur(3);
-    const std::pair<const char*, int> Cas[] = {{"5", 5}, {"2005", 105}, {"2300", 50}, {"", 0}, {"1899", 50}};
+    const std::pair<const char*, int> Cas[] = {{"5", 50},    {"05", 5}, {"2005", 105},
+                                               {"2300", 50}, {"", 0},   {"1899", 50}};
     for (const auto& [Texte, Duree] : Cas) {
         SCOPED_TRACE(Texte);
         J->Duree = 50;
@@ -563,6 +564,7 @@ TEST_F(FicheJoueurTest, UneValeurQueLaFicheNePeutGarderEstNommee)
     // The field typed into (none: the nationality), the keys, the message and what it names.
     const std::tuple<QLineEdit * Tf_FicheJoueur::*, const char*, int, const char*> Cas[] = {
         {&Tf_FicheJoueur::e_Age, "1900", 3837, "1900"},
+        {&Tf_FicheJoueur::e_Age, "198", 3837, "198"},
         {&Tf_FicheJoueur::e_NumMaillot, "999", 3834, "999"},
         {&Tf_FicheJoueur::e_Anciennete, "2300", 3880, "2300"},
         {nullptr, "Atlantide", 3835, "Atlantide"},

@@ -166,6 +166,10 @@ TEST_F(EditeursPrincipale, RenommerPuisEnregistrer)
     int Quittee = -1;
     Dialogues.Repond([&Quittee](QDialog& d) {
         auto& f = dynamic_cast<Tf_ModifierEquipe&>(d);
+        // The list takes the focus as the window opens: that chooses no team to rename.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.l_Equipe->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(f.TagNom == -1 && f.e_NomEquipe->text().isEmpty());
         // Typed, then another team clicked, or Terminer, without applying: each name is kept.
         f.l_Equipe->SetItemIndex(1);
         Quittee = f.TagNom;
