@@ -21,7 +21,7 @@ int LitAnnee(const std::string& Texte)
         return 0;
     // Three digits would be read as a year of another century: "198" is no 2098.
     const int n = std::stoi(t);
-    if (t.size() == 2)
+    if (t.size() <= 2)
         return n;
     return t.size() == 4 && n >= 1901 && n <= 2155 ? n - 1900 : -1;
 }

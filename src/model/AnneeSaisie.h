@@ -6,8 +6,8 @@
 
 #include <string>
 
-// The byte of a typed year: four digits from 1901 to 2155, or two digits
-// read as 19xx; 0 (unknown) for an empty text, "-", "I", the word for
+// The byte of a typed year: four digits from 1901 to 2155, or one or two
+// digits read as 19xx ("5" is 1905); 0 (unknown) for an empty text, "-", "I", the word for
 // unknown or zeros; -1 for anything else, which is refused (RefusAnnee).
 int LitAnnee(const std::string& Texte);
 // What shows a stored byte: the year on four digits, Inconnu for 0.

@@ -164,8 +164,8 @@ TEST_F(EffectifsPrincipale, UneAnneeTapeeSeLitCommeSurLesFiches)
     TColorStringGrid& grille = *page->sg_TableauEquipe;
     // The column, the keys, the messages so far, what the cell then shows and the byte kept.
     const std::tuple<int, const char*, size_t, const char*, int> Cas[] = {
-        {4, "2003", 0, "2003", 103}, {4, "85", 0, "1985", 85},    {4, "198", 1, "1985", 85},
-        {6, "2010", 1, "2010", 110}, {6, "1850", 2, "2010", 110}, {6, "I", 2, "-", 0}};
+        {4, "2003", 0, "2003", 103}, {4, "85", 0, "1985", 85}, {4, "198", 1, "1985", 85}, {6, "2010", 1, "2010", 110},
+        {6, "1850", 2, "2010", 110}, {6, "5", 2, "1905", 5},   {6, "I", 2, "-", 0}};
     for (const auto& [col, tape, messages, montre, octet] : Cas) {
         QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(col, 1).center());
         QTest::keyClick(&grille, tape[0]); // opens the cell editor
