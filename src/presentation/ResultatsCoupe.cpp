@@ -41,25 +41,31 @@ bool RetraitsAcceptes(const TResultatsJournee& page, const std::vector<DecisionC
                                         BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui;
 }
 
-// The score the calendar stands for: the one last decided on the page, else
-// the season's. A refused entry goes back to it, so that the row, the
-// calendar and what the next save writes agree.
-void RendScore(const TResultatsJournee& page, TLigneResultat& r,
-               const std::optional<std::array<std::string, 2>>& decide)
+// The row given back as the calendar stands for it: the score last decided
+// on the page for this very pairing, with the side and shoot-out that decision
+// left; for a pairing the decision has not run for, what the season holds of
+// it (nothing when it holds no such match). A refused entry goes back to it,
+// so that the row, the calendar and what the next save writes agree.
+void RendLigne(const TResultatsJournee& page, TLigneResultat& r)
 {
-    if (decide) {
-        r.Score = *decide;
-    } else {
-        const TInfoCompJour* j = page.GetChampionnat()->GetJournee(page.GetJournee());
-        const int id0 = page.IdEquipe(r.Equipe[0]), id1 = page.IdEquipe(r.Equipe[1]);
-        const TInfoComp* m = j && id0 >= 0 && id1 >= 0 ? j->GetMatchEquipes(id0, id1) : nullptr;
-        const TInfoComp* inverse = j && !m && id0 >= 0 && id1 >= 0 ? j->GetMatchEquipes(id1, id0) : nullptr;
-        for (int cote = 0; cote < 2; ++cote) {
-            const uint16_t s = m ? m->GetScore(cote) : (inverse ? inverse->GetScore(1 - cote) : Aucun);
-            r.Score[cote] = s == Aucun ? std::string() : std::to_string(s & ButsSeuls);
-        }
+    if (r.ScoreDecide && r.EquipesDecidees == r.Equipe) {
+        r.Score = *r.ScoreDecide;
+        return;
     }
+    const TDonneesChampionnat& c = *page.GetChampionnat();
+    const int jour = page.GetJournee();
+    const int id0 = page.IdEquipe(r.Equipe[0]), id1 = page.IdEquipe(r.Equipe[1]);
+    const TInfoCompJour* j = c.GetJournee(jour);
+    const TInfoComp* m = j && id0 >= 0 && id1 >= 0 ? j->GetMatchEquipes(id0, id1) : nullptr;
+    for (int cote = 0; cote < 2; ++cote) {
+        const uint16_t s = m ? m->GetScore(cote) : Aucun;
+        r.Score[cote] = s == Aucun ? std::string() : std::to_string(s & ButsSeuls);
+    }
+    r.Qualifie = static_cast<uint8_t>(m ? c.GetQualifie(jour, m->GetEquipe(0), m->GetEquipe(1)) : 2);
+    const TPenaltys* t = m ? c.CherchePenaltys(jour, m->GetEquipe(0), m->GetEquipe(1)) : nullptr;
+    r.SetTirsAuBut(t ? t->But1 : 0, t ? t->But2 : 0);
     r.ScoreDecide = r.Score;
+    r.EquipesDecidees = r.Equipe;
 }
 
 } // namespace
@@ -72,10 +78,11 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
         return false;
     // The shoot-out question takes the focus from the edit, and a window
     // manager may hand it back and take it again: none of that is a new score.
-    if (r->ScoreDecide == r->Score)
+    if (r->ScoreDecide == r->Score && r->EquipesDecidees == r->Equipe)
         return false;
-    const std::optional<std::array<std::string, 2>> decide = r->ScoreDecide;
+    const TLigneResultat avant = *r;
     r->ScoreDecide = r->Score;
+    r->EquipesDecidees = r->Equipe;
     // A score erased decides nothing: the row marks no qualifier and no
     // shoot-out, as the season holds the match unplayed.
     if (r->Score[0].empty() || r->Score[1].empty()) {
@@ -97,7 +104,7 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
     l.Qualifie = r->Qualifie;
     auto qualifieLigne = [&page](int i) {
         const TLigneResultat* autre = page.GetLigne(i);
-        return autre ? static_cast<int>(autre->Qualifie) : 2;
+        return autre && autre->Qualifie < 2 ? page.IdEquipe(autre->Equipe[autre->Qualifie]) : -1;
     };
     bool refuse = false;
     auto confirme = [&page, &refuse](const std::vector<DecisionCoupe::TMatchRetire>& retraits) {
@@ -106,8 +113,10 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
     };
     const bool calendrier = DecisionCoupe::ScoreExit(*c, *page.GetSaison(), ligne, l, demande, qualifieLigne, confirme);
     if (refuse || l.TirsAbandonnes) {
-        // Nothing of the decision: the row keeps its side and shoot-out too.
-        RendScore(page, *r, decide);
+        // Nothing of the decision: the row shows what it stood for before.
+        r->ScoreDecide = avant.ScoreDecide;
+        r->EquipesDecidees = avant.EquipesDecidees;
+        RendLigne(page, *r);
         if (page.SurAffichage)
             page.SurAffichage();
         return true;

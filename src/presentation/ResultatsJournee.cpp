@@ -20,6 +20,8 @@ constexpr int TexteEquipeInconnue = 2210;
 constexpr int TexteEffacerJournee = 3290;
 constexpr int TexteEffacerJourneeEtFeuilles = 3550;
 constexpr int TexteScoreIncomplet = 3811;
+constexpr int TexteScoreAutreJour = 3814, TexteScoresAutreJour = 3815;
+constexpr int TexteScoreCompletion = 3938, TexteScoresCompletion = 3939;
 
 int LitNombre(const std::string& texte, size_t debut, size_t longueur)
 {
@@ -734,6 +736,9 @@ void TResultatsJournee::ValideDateJour(TDateMatch date)
 
 void TResultatsJournee::ChangeDateJour(TDateMatch date)
 {
+    if (ModeParDate && Champ && date != Champ->GetDateJournee(Jour) &&
+        RetientScoresIncomplets(TexteScoreAutreJour, TexteScoresAutreJour))
+        return;
     ChangementPicker = true;
     DatePicker = date;
     TDonneesChampionnat* c = ChampionnatValide();
@@ -758,7 +763,8 @@ void TResultatsJournee::ChangeDateJour(TDateMatch date)
 void TResultatsJournee::ChangeJournee(int jour)
 {
     TDonneesChampionnat* c = ChampionnatValide();
-    if (!c || jour < 1 || jour > 255 || jour == c->NbJournee)
+    if (!c || jour < 1 || jour > 255 || jour == c->NbJournee ||
+        RetientScoresIncomplets(TexteScoreAutreJour, TexteScoresAutreJour))
         return;
     FinitSaisie();
     EnregistrerJournee();
@@ -965,6 +971,19 @@ std::vector<std::string> TResultatsJournee::ScoresIncomplets() const
     return lignes;
 }
 
+bool TResultatsJournee::RetientScoresIncomplets(int texteUn, int textePlusieurs)
+{
+    const std::string refus = NommeRefus(ScoresIncomplets());
+    if (refus.empty())
+        return false;
+    MessageUtil(ConclutRefus(refus, texteUn, textePlusieurs), BoutonsMessage::Ok);
+    // The day selectors go back to the day the rows stand for.
+    Affiche();
+    if (SurScoreIncomplet)
+        SurScoreIncomplet();
+    return true;
+}
+
 // ---------------------------------------------------------------- result kind
 
 void TResultatsJournee::RetireEvenementsMatch(uint16_t id1, uint16_t id2)
@@ -1024,6 +1043,8 @@ void TResultatsJournee::Completer()
     // The rows written first are those Save would write: the entry under
     // way decided, its questions asked.
     FinitSaisie();
+    if (RetientScoresIncomplets(TexteScoreCompletion, TexteScoresCompletion))
+        return;
     if (SurCompletion)
         SurCompletion(false);
 }

@@ -38,9 +38,10 @@ struct TLigneResultat {
     bool AvecInfo = false;
     std::string Info;
     uint32_t TirsAuBut = 0;
-    // The score texts the cup decision last ran for: it runs once per change
-    // of the score, however often the edit loses the focus.
+    // The score texts and the pairing the cup decision last ran for: it runs
+    // once per change of either, however often the edit loses the focus.
     std::optional<std::array<std::string, 2>> ScoreDecide;
+    std::array<std::string, 2> EquipesDecidees;
     // Typed and its edit not left yet: the commit does what leaving it would.
     bool ScoreEnCours = false;
     bool DateEnCours = false;
@@ -181,6 +182,12 @@ public:
     bool ScoreIncomplet(int ligne) const;
     // One line naming each such row, for the commit to tell.
     std::vector<std::string> ScoresIncomplets() const;
+    // Every road that writes the rows and reads the day back (another day,
+    // the completion and its reload) asks here first, or the day read back
+    // would show such a score gone, unsaid: the rows are named, with
+    // `texteUn` or `textePlusieurs` after them, and the day stays as typed.
+    // True when they hold it.
+    bool RetientScoresIncomplets(int texteUn, int textePlusieurs);
 
     // --- Result kind ---
     void Forfait(int ligne);
@@ -216,6 +223,8 @@ public:
     std::function<void()> SurLigneAjoutee;
     // The rows' values or the free list changed: the view shows them again.
     std::function<void()> SurAffichage;
+    // A score on one side only held the day: the view shows its empty edit.
+    std::function<void()> SurScoreIncomplet;
 
 private:
     void Modifie();
