@@ -12,6 +12,7 @@
 #include "pagebase/Commande.h"
 #include "pages/saisie/w_Buteurs.h"
 #include "pages/saisie/w_Penaltys.h"
+#include "pages/saisie/w_Validation.h"
 #include "platform/Imprimante.h"
 #include "support/SaisonExemple.h"
 #include "support/TestSupport.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -319,6 +321,70 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
         Fenetre->ExecuteCommande(Commande::Enregistrer);
         EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == premiere) << "the file read back is written the same";
     }
+}
+
+// The semi-finals placed on their cleared day and entered once, the last
+// score taken by each road: their winners meet in the final at once, in the
+// season and in the file read back. The two losers put in the final instead
+// are named by the check.
+TEST_F(CoupePrincipale, SemiFinalsPlacedAndEnteredOnceSendTheirWinnersToTheFinal)
+{
+    const std::string archive = testsupport::ReadWholeFile(Fichier);
+    enum : int { Tab = -1, Verification = -2, Completer = -3 };
+    for (const int route : {+Tab, +Verification, +Completer, +Commande::Enregistrer}) {
+        SCOPED_TRACE(route);
+        testsupport::WriteWholeFile(Fichier, archive);
+        Tf_Resultats* page = OuvreCoupe(true);
+        ASSERT_NE(page, nullptr);
+        // Both days cleared and left: the season holds no semi-final yet.
+        for (int jour : {1, 2}) {
+            page->TrackBar1->setValue(jour);
+            Messages.Repond(ReponseMessage::Oui);
+            page->BoutonCopie1->Click();
+        }
+        page->TrackBar1->setValue(1);
+        ASSERT_EQ(Coupe().GetJournee(1)->NbMatch(), 0);
+        for (const char* nom : {"Paris", "Metz", "Lens", "Brest"}) {
+            for (int i = 0; i < page->l_Equipe->Nb(); ++i)
+                if (page->l_Equipe->Texte(i) == nom)
+                    page->l_Equipe->SetItemIndex(i);
+            page->l_EquipeDblClick();
+        }
+        Dialogues.Repond([](QDialog& d) {
+            auto& p = static_cast<Tf_Penaltys&>(d);
+            p.EditRond1->SetText("4");
+            p.EditRond2->SetText("5");
+            p.bc_Valider->Click();
+        });
+        for (const auto& [ligne, cote, score] : {std::tuple{0, 0, "2"}, {0, 1, "0"}, {1, 0, "1"}, {1, 1, "1"}}) {
+            TapeEtReste(page->Ligne(ligne).Score[cote], score);
+            if (ligne == 0 || route == Tab)
+                QTest::keyClick(page->Ligne(ligne).Score[cote], Qt::Key_Tab);
+        }
+        if (route == Verification || route == Completer)
+            (route == Verification ? page->b_Verification : page->b_Completer)->Click();
+        Fenetre->ExecuteCommande(Commande::Enregistrer);
+        EXPECT_EQ(Journee(2), (Paires{{Paris, Brest}}));
+        EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
+    }
+    Tf_Resultats* page = dynamic_cast<Tf_Resultats*>(Fenetre->GetPageCourante());
+    ASSERT_NE(page, nullptr);
+    page->TrackBar1->setValue(2);
+    for (const auto& [nom, cote] : {std::pair{"Metz", 0}, {"Lens", 1}}) {
+        for (int i = 0; i < page->l_Equipe->Nb(); ++i)
+            if (page->l_Equipe->Texte(i) == nom)
+                page->l_Equipe->SetItemIndex(i);
+        page->CadreDragDrop(0, cote, page->l_Equipe);
+    }
+    std::vector<std::string> lignes;
+    Dialogues.Repond([&lignes](QDialog& d) {
+        for (const QLabel* l : static_cast<Tf_Validation&>(d).Lignes())
+            lignes.push_back(l->text().toStdString());
+    });
+    page->b_Verification->Click();
+    EXPECT_EQ(Journee(2), (Paires{{Metz, Lens}}));
+    EXPECT_EQ(lignes, (std::vector<std::string>{"Metz - Lens : « Metz » a été éliminée au tour précédent.",
+                                                "Metz - Lens : « Lens » a été éliminée au tour précédent."}));
 }
 
 // Saved, the season is its file: a team dropped on the list, a final paired again, a one-sided score, a sheet

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -71,6 +72,7 @@ protected:
         EXPECT_TRUE(seconde == premiere) << "a second save of the reopened season gives other bytes";
     }
     const TDonneesChampionnat& Champ() const { return *Fenetre->GetSaison()->GetChampionnat(1); }
+    int NbMatch(int jour) const { return Champ().GetJournee(jour) ? Champ().GetJournee(jour)->NbMatch() : 0; }
     // The date each row of the page shows.
     static std::vector<std::string> DatesMontrees(const Tf_Resultats& page)
     {
@@ -93,6 +95,21 @@ protected:
         c->DeplaceMatchDate(1, 1, EncodeDateMatch(5, 9, 2024));
         c->DeplaceMatchDate(1, 2, EncodeDateMatch(6, 9, 2024));
         c->SetCommentaireMatch(1, 0, 1, "Beau match");
+        return s;
+    }
+};
+
+// A, B, C and D over four days, the first half (days 1 and 2) entered: day 3,
+// the first of the return half, is one the page can show as it is completed.
+class CompletionJournee : public SauvegardeJournee {
+protected:
+    std::unique_ptr<TSaisonFootball> SaisonArchivee() const override
+    {
+        auto s = testsupport::CreeLigueABCD(4);
+        TDonneesChampionnat* c = s->GetChampionnat(1);
+        for (const auto& [jour, dom, ext] : {std::tuple{1, 0, 1}, {1, 2, 3}, {2, 3, 0}, {2, 1, 2}})
+            c->AjouteMatch(jour, dom, ext, -1, X, X);
+        c->NbJournee = 1;
         return s;
     }
 };
@@ -167,6 +184,71 @@ TEST_F(SauvegardeJournee, MatchesTheCompletionAddsToADatedDayKeepTheirDate)
     RelitEtResauve(premiere);
     EXPECT_EQ(Champ().GetJournee(6)->NbMatch(), 2);
     EXPECT_EQ(Champ().GetDateMatch(6, 2), EncodeDateMatch(24, 9, 2024));
+}
+
+// "Compléter le calendrier" from the day shown: the rows show what it added
+// and the next edit keeps it, whichever answer; with no first-half match it
+// says why it adds nothing before asking; a score typed on one side only
+// holds it, named, and stays typed.
+TEST_F(CompletionJournee, TheCompletionShowsWhatItAddsOrSaysWhyItCannot)
+{
+    const std::string archive = testsupport::ReadWholeFile(Fichier);
+    using Noms = std::vector<std::string>;
+    struct TCas {
+        const char* Nom;
+        int Jour;
+        uint16_t Reponse;
+        std::vector<int> Messages; // text ids; 0: the one-sided score named
+        Noms Ligne0;               // row 0 once completed, then entered 1 - 0
+    };
+    for (const TCas& cas : {TCas{"day 3, no", 3, ReponseMessage::Non, {1244}, {"B", "A"}},
+                            TCas{"day 3, yes", 3, ReponseMessage::Oui, {1244}, {"A", "D"}},
+                            TCas{"no first half", 2, ReponseMessage::Oui, {3935}, {}},
+                            TCas{"one-sided score", 1, ReponseMessage::Non, {0, 1244}, {"A", "B"}}}) {
+        SCOPED_TRACE(cas.Nom);
+        testsupport::WriteWholeFile(Fichier, archive);
+        DemarreSurArchive();
+        auto* page = PageDe<Tf_Resultats>(13);
+        ASSERT_NE(page, nullptr);
+        Messages.Messages.clear();
+        for (int jour = cas.Ligne0.empty() ? 1 : cas.Jour; jour <= cas.Jour; ++jour) {
+            page->TrackBar1->setValue(jour);
+            if (cas.Ligne0.empty()) {
+                Messages.Repond(ReponseMessage::Oui);
+                page->BoutonCopie1->Click();
+            }
+        }
+        Messages.Messages.clear();
+        if (cas.Jour == 1) {
+            QTest::keyClicks(page->Ligne(0).Score[0], "3");
+            page->b_Completer->Click();
+            EXPECT_EQ(page->Ligne(0).Score[0]->Text(), "3");
+            EXPECT_EQ(NbMatch(3), 0);
+            QTest::keyClicks(page->Ligne(0).Score[1], "1");
+        }
+        Messages.Repond(cas.Reponse);
+        page->b_Completer->Click();
+        std::vector<std::string> textes, attendus;
+        for (const auto& m : Messages.Messages)
+            textes.push_back(m.Texte);
+        for (int texte : cas.Messages)
+            attendus.push_back(texte != 0 ? Traduit(texte)
+                                          : "A - B : un seul score est saisi (3) ; le match reste sans score.\n" +
+                                                Traduit(3938));
+        EXPECT_EQ(textes, attendus);
+        if (!cas.Ligne0.empty())
+            EXPECT_EQ((Noms{page->Ligne(0).Cadre[0]->Text(), page->Ligne(0).Cadre[1]->Text()}), cas.Ligne0);
+        if (cas.Jour > 1 && !cas.Ligne0.empty()) {
+            QTest::keyClicks(page->Ligne(0).Score[0], "1");
+            QTest::keyClicks(page->Ligne(0).Score[1], "0");
+        }
+        Sauve();
+        EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
+        EXPECT_EQ(NbMatch(cas.Jour), cas.Ligne0.empty() ? 0 : 2);
+        if (!cas.Ligne0.empty())
+            EXPECT_EQ(Champ().GetValeurMatch(cas.Jour, 2), cas.Jour == 1 ? 3 : 1);
+        EXPECT_EQ(NbMatch(4), cas.Ligne0.empty() ? 0 : 2);
+    }
 }
 
 // "Tout effacer" on a day whose sheets hold only a comment names the comments
