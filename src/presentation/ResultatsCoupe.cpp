@@ -46,24 +46,21 @@ bool RetraitsAcceptes(const TResultatsJournee& page, const std::vector<DecisionC
 // left; for a pairing the decision has not run for, what the season holds of
 // it (nothing when it holds no such match). A refused entry goes back to it,
 // so that the row, the calendar and what the next save writes agree.
-void RendLigne(const TResultatsJournee& page, TLigneResultat& r)
+void RendLigne(TResultatsJournee& page, int ligne, TLigneResultat& r)
 {
     if (r.ScoreDecide && r.EquipesDecidees == r.Equipe) {
         r.Score = *r.ScoreDecide;
         return;
     }
     const TDonneesChampionnat& c = *page.GetChampionnat();
-    const int jour = page.GetJournee();
     const int id0 = page.IdEquipe(r.Equipe[0]), id1 = page.IdEquipe(r.Equipe[1]);
-    const TInfoCompJour* j = c.GetJournee(jour);
+    const TInfoCompJour* j = c.GetJournee(page.GetJournee());
     const TInfoComp* m = j && id0 >= 0 && id1 >= 0 ? j->GetMatchEquipes(id0, id1) : nullptr;
     for (int cote = 0; cote < 2; ++cote) {
         const uint16_t s = m ? m->GetScore(cote) : Aucun;
         r.Score[cote] = s == Aucun ? std::string() : std::to_string(s & ButsSeuls);
     }
-    r.Qualifie = static_cast<uint8_t>(m ? c.GetQualifie(jour, m->GetEquipe(0), m->GetEquipe(1)) : 2);
-    const TPenaltys* t = m ? c.CherchePenaltys(jour, m->GetEquipe(0), m->GetEquipe(1)) : nullptr;
-    r.SetTirsAuBut(t ? t->But1 : 0, t ? t->But2 : 0);
+    page.DecisionSelonSaison(ligne);
     r.ScoreDecide = r.Score;
     r.EquipesDecidees = r.Equipe;
 }
@@ -116,7 +113,7 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
         // Nothing of the decision: the row shows what it stood for before.
         r->ScoreDecide = avant.ScoreDecide;
         r->EquipesDecidees = avant.EquipesDecidees;
-        RendLigne(page, *r);
+        RendLigne(page, ligne, *r);
         if (page.SurAffichage)
             page.SurAffichage();
         return true;

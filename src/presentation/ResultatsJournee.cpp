@@ -313,16 +313,12 @@ void TResultatsJournee::AfficherJournee(bool depuisCompletion)
             l.Score[cote] = s != Aucun ? std::to_string(s) : std::string();
             score = score || s != Aucun;
         }
-        l.Qualifie = static_cast<uint8_t>(c->GetQualifie(Jour, id[0], id[1]));
+        DecisionSelonSaison(i);
         // Only a record of this very day marks the row.
         const TPenalite* p = c->GetPenalites().Cherche(id[0], id[1], Jour);
         l.TypeResultat = p && (p->Type == TPenalite::ResultatManuel || p->Type == TPenalite::ResultatAttribue)
                              ? p->Type
                              : TLigneResultat::Normal;
-        if (l.AvecInfo) {
-            const TPenaltys* t = c->CherchePenaltys(Jour, id[0], id[1]);
-            l.SetTirsAuBut(t ? t->But1 : 0, t ? t->But2 : 0);
-        }
         l.ScoreDecide.reset();
         l.ScoreEnCours = false;
     }
@@ -804,8 +800,23 @@ bool TResultatsJournee::PlaceDans(const std::string& nom, int ligne, int cote)
     AjouteLibre(l->Equipe[cote]);
     l->Equipe[cote] = nom;
     RetireLibre(nom);
+    DecisionSelonSaison(ligne);
     Modifiee = true;
     return true;
+}
+
+void TResultatsJournee::DecisionSelonSaison(int ligne)
+{
+    TLigneResultat* l = GetLigne(ligne);
+    const TDonneesChampionnat* c = ChampionnatValide();
+    if (!l || !c)
+        return;
+    const int id0 = IdEquipe(l->Equipe[0]), id1 = IdEquipe(l->Equipe[1]);
+    const bool connus = id0 >= 0 && id1 >= 0;
+    const uint16_t e0 = static_cast<uint16_t>(id0), e1 = static_cast<uint16_t>(id1);
+    l->Qualifie = static_cast<uint8_t>(connus ? c->GetQualifie(Jour, e0, e1) : 2);
+    const TPenaltys* t = connus && l->AvecInfo ? c->CherchePenaltys(Jour, e0, e1) : nullptr;
+    l->SetTirsAuBut(t ? t->But1 : 0, t ? t->But2 : 0);
 }
 
 bool TResultatsJournee::PlaceEquipe(const std::string& nom)
@@ -838,6 +849,7 @@ void TResultatsJournee::RendEquipe(int ligne, int cote)
         return;
     AjouteLibre(l->Equipe[cote]);
     l->Equipe[cote].clear();
+    DecisionSelonSaison(ligne);
     Modifiee = true;
     Affiche();
 }
@@ -863,6 +875,8 @@ void TResultatsJournee::EchangeEquipes(int ligne1, int cote1, int ligne2, int co
     if (!source || !cible || cote1 < 0 || cote1 > 1 || cote2 < 0 || cote2 > 1 || (ligne1 == ligne2 && cote1 == cote2))
         return;
     std::swap(source->Equipe[cote1], cible->Equipe[cote2]);
+    DecisionSelonSaison(ligne1);
+    DecisionSelonSaison(ligne2);
     Modifiee = true;
     Modifie();
     AjouterLigneSiDerniere(ligne2);

@@ -154,6 +154,10 @@ public:
     // The double-click on the free list: the name goes to the first empty
     // frame. False when placing is not allowed here (nothing happens).
     bool PlaceEquipe(const std::string& nom);
+    // A row's qualified side and shoot-out belong to its pairing: those the
+    // season holds for the teams the row now pairs (none when it holds no
+    // such match), whenever the row is loaded, re-paired or given back.
+    void DecisionSelonSaison(int ligne);
     // A double-click on a frame: its team goes back to the free list.
     void RendEquipe(int ligne, int cote);
     // A free team dropped on a frame; its former team goes back to the list.

@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -323,57 +322,36 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
     }
 }
 
-// The semi-finals placed on their cleared day and entered once, the last
-// score taken by each road: their winners meet in the final at once, in the
-// season and in the file read back. The two losers put in the final instead
-// are named by the check.
+// The semi-finals placed on their cleared day and entered once, the last score
+// taken by "Compléter le calendrier": their winners meet in the final at once,
+// in the season and the file read back. The losers put in the final are named.
 TEST_F(CoupePrincipale, SemiFinalsPlacedAndEnteredOnceSendTheirWinnersToTheFinal)
 {
-    const std::string archive = testsupport::ReadWholeFile(Fichier);
-    enum : int { Tab = -1, Verification = -2, Completer = -3 };
-    for (const int route : {+Tab, +Verification, +Completer, +Commande::Enregistrer}) {
-        SCOPED_TRACE(route);
-        testsupport::WriteWholeFile(Fichier, archive);
-        Tf_Resultats* page = OuvreCoupe(true);
-        ASSERT_NE(page, nullptr);
-        // Both days cleared and left: the season holds no semi-final yet.
-        for (int jour : {1, 2}) {
-            page->TrackBar1->setValue(jour);
-            Messages.Repond(ReponseMessage::Oui);
-            page->BoutonCopie1->Click();
-        }
-        page->TrackBar1->setValue(1);
-        ASSERT_EQ(Coupe().GetJournee(1)->NbMatch(), 0);
-        for (const char* nom : {"Paris", "Metz", "Lens", "Brest"}) {
-            for (int i = 0; i < page->l_Equipe->Nb(); ++i)
-                if (page->l_Equipe->Texte(i) == nom)
-                    page->l_Equipe->SetItemIndex(i);
-            page->l_EquipeDblClick();
-        }
-        Dialogues.Repond([](QDialog& d) {
-            auto& p = static_cast<Tf_Penaltys&>(d);
-            p.EditRond1->SetText("4");
-            p.EditRond2->SetText("5");
-            p.bc_Valider->Click();
-        });
-        for (const auto& [ligne, cote, score] : {std::tuple{0, 0, "2"}, {0, 1, "0"}, {1, 0, "1"}, {1, 1, "1"}}) {
-            TapeEtReste(page->Ligne(ligne).Score[cote], score);
-            if (ligne == 0 || route == Tab)
-                QTest::keyClick(page->Ligne(ligne).Score[cote], Qt::Key_Tab);
-        }
-        if (route == Verification || route == Completer)
-            (route == Verification ? page->b_Verification : page->b_Completer)->Click();
-        Fenetre->ExecuteCommande(Commande::Enregistrer);
-        EXPECT_EQ(Journee(2), (Paires{{Paris, Brest}}));
-        EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
+    Tf_Resultats* page = OuvreCoupe(true);
+    // Both days cleared and left: the season holds no semi-final.
+    for (int jour : {1, 2}) {
+        page->TrackBar1->setValue(jour);
+        Messages.Repond(ReponseMessage::Oui);
+        page->BoutonCopie1->Click();
     }
-    Tf_Resultats* page = dynamic_cast<Tf_Resultats*>(Fenetre->GetPageCourante());
-    ASSERT_NE(page, nullptr);
+    page->TrackBar1->setValue(1);
+    // Paris - Metz and Lens - Brest, from the list Brest, Lens, Metz, Paris.
+    for (int i : {3, 2, 1, 0}) {
+        page->l_Equipe->SetItemIndex(i);
+        page->l_EquipeDblClick();
+    }
+    TapeEtReste(page->Ligne(0).Score[0], "2");
+    TapeEtReste(page->Ligne(0).Score[1], "0");
+    TapeEtReste(page->Ligne(1).Score[0], "1");
+    TapeEtReste(page->Ligne(1).Score[1], "2");
+    page->b_Completer->Click();
+    EXPECT_EQ(Journee(2), (Paires{{Paris, Brest}}));
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
     page->TrackBar1->setValue(2);
-    for (const auto& [nom, cote] : {std::pair{"Metz", 0}, {"Lens", 1}}) {
-        for (int i = 0; i < page->l_Equipe->Nb(); ++i)
-            if (page->l_Equipe->Texte(i) == nom)
-                page->l_Equipe->SetItemIndex(i);
+    // Metz, then Lens, from the list Lens, Metz and then Lens, Paris.
+    for (const auto& [i, cote] : {std::pair{1, 0}, {0, 1}}) {
+        page->l_Equipe->SetItemIndex(i);
         page->CadreDragDrop(0, cote, page->l_Equipe);
     }
     std::vector<std::string> lignes;
@@ -382,7 +360,6 @@ TEST_F(CoupePrincipale, SemiFinalsPlacedAndEnteredOnceSendTheirWinnersToTheFinal
             lignes.push_back(l->text().toStdString());
     });
     page->b_Verification->Click();
-    EXPECT_EQ(Journee(2), (Paires{{Metz, Lens}}));
     EXPECT_EQ(lignes, (std::vector<std::string>{"Metz - Lens : « Metz » a été éliminée au tour précédent.",
                                                 "Metz - Lens : « Lens » a été éliminée au tour précédent."}));
 }

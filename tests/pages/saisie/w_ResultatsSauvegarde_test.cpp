@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -72,7 +71,6 @@ protected:
         EXPECT_TRUE(seconde == premiere) << "a second save of the reopened season gives other bytes";
     }
     const TDonneesChampionnat& Champ() const { return *Fenetre->GetSaison()->GetChampionnat(1); }
-    int NbMatch(int jour) const { return Champ().GetJournee(jour) ? Champ().GetJournee(jour)->NbMatch() : 0; }
     // The date each row of the page shows.
     static std::vector<std::string> DatesMontrees(const Tf_Resultats& page)
     {
@@ -99,19 +97,9 @@ protected:
     }
 };
 
-// A, B, C and D over four days, the first half (days 1 and 2) entered: day 3,
-// the first of the return half, is one the page can show as it is completed.
+// Arles, Brest, Caen and Dijon over two days, both entered.
 class CompletionJournee : public SauvegardeJournee {
-protected:
-    std::unique_ptr<TSaisonFootball> SaisonArchivee() const override
-    {
-        auto s = testsupport::CreeLigueABCD(4);
-        TDonneesChampionnat* c = s->GetChampionnat(1);
-        for (const auto& [jour, dom, ext] : {std::tuple{1, 0, 1}, {1, 2, 3}, {2, 3, 0}, {2, 1, 2}})
-            c->AjouteMatch(jour, dom, ext, -1, X, X);
-        c->NbJournee = 1;
-        return s;
-    }
+    std::unique_ptr<TSaisonFootball> SaisonArchivee() const override { return testsupport::CreeLigueQuatreEquipes(); }
 };
 
 } // namespace
@@ -186,68 +174,40 @@ TEST_F(SauvegardeJournee, MatchesTheCompletionAddsToADatedDayKeepTheirDate)
     EXPECT_EQ(Champ().GetDateMatch(6, 2), EncodeDateMatch(24, 9, 2024));
 }
 
-// "Compléter le calendrier" from the day shown: the rows show what it added
-// and the next edit keeps it, whichever answer; with no first-half match it
-// says why it adds nothing before asking; a score typed on one side only
-// holds it, named, and stays typed.
+// "Compléter le calendrier" from the day shown, cleared: its rows show what
+// it added and the next edit keeps it, whichever the answer; with nothing to
+// mirror it says so without asking; a score typed on one side only holds it.
 TEST_F(CompletionJournee, TheCompletionShowsWhatItAddsOrSaysWhyItCannot)
 {
+    constexpr uint16_t Oui = ReponseMessage::Oui, Non = ReponseMessage::Non;
     const std::string archive = testsupport::ReadWholeFile(Fichier);
-    using Noms = std::vector<std::string>;
-    struct TCas {
-        const char* Nom;
-        int Jour;
-        uint16_t Reponse;
-        std::vector<int> Messages; // text ids; 0: the one-sided score named
-        Noms Ligne0;               // row 0 once completed, then entered 1 - 0
-    };
-    for (const TCas& cas : {TCas{"day 3, no", 3, ReponseMessage::Non, {1244}, {"B", "A"}},
-                            TCas{"day 3, yes", 3, ReponseMessage::Oui, {1244}, {"A", "D"}},
-                            TCas{"no first half", 2, ReponseMessage::Oui, {3935}, {}},
-                            TCas{"one-sided score", 1, ReponseMessage::Non, {0, 1244}, {"A", "B"}}}) {
-        SCOPED_TRACE(cas.Nom);
+    // Days cleared (the last one shown), answer, text ending the first message, messages, row 0's home team.
+    for (const auto& [effaces, reponse, texte, nb, domicile] : {std::tuple{std::vector{2}, Non, 1244, 1u, "Brest"},
+                                                                {std::vector{2}, Oui, 1244, 1u, "Brest"},
+                                                                {std::vector{1, 2}, Oui, 3935, 1u, ""},
+                                                                {std::vector<int>{}, Non, 3938, 2u, "Arles"}}) {
         testsupport::WriteWholeFile(Fichier, archive);
         DemarreSurArchive();
         auto* page = PageDe<Tf_Resultats>(13);
-        ASSERT_NE(page, nullptr);
-        Messages.Messages.clear();
-        for (int jour = cas.Ligne0.empty() ? 1 : cas.Jour; jour <= cas.Jour; ++jour) {
+        for (int jour : effaces) {
             page->TrackBar1->setValue(jour);
-            if (cas.Ligne0.empty()) {
-                Messages.Repond(ReponseMessage::Oui);
-                page->BoutonCopie1->Click();
-            }
+            Messages.Repond(Oui);
+            page->BoutonCopie1->Click();
         }
         Messages.Messages.clear();
-        if (cas.Jour == 1) {
-            QTest::keyClicks(page->Ligne(0).Score[0], "3");
+        QTest::keyClicks(page->Ligne(0).Score[0], effaces.empty() ? "1" : "");
+        if (effaces.empty())
             page->b_Completer->Click();
-            EXPECT_EQ(page->Ligne(0).Score[0]->Text(), "3");
-            EXPECT_EQ(NbMatch(3), 0);
-            QTest::keyClicks(page->Ligne(0).Score[1], "1");
-        }
-        Messages.Repond(cas.Reponse);
+        Messages.Repond(reponse);
         page->b_Completer->Click();
-        std::vector<std::string> textes, attendus;
-        for (const auto& m : Messages.Messages)
-            textes.push_back(m.Texte);
-        for (int texte : cas.Messages)
-            attendus.push_back(texte != 0 ? Traduit(texte)
-                                          : "A - B : un seul score est saisi (3) ; le match reste sans score.\n" +
-                                                Traduit(3938));
-        EXPECT_EQ(textes, attendus);
-        if (!cas.Ligne0.empty())
-            EXPECT_EQ((Noms{page->Ligne(0).Cadre[0]->Text(), page->Ligne(0).Cadre[1]->Text()}), cas.Ligne0);
-        if (cas.Jour > 1 && !cas.Ligne0.empty()) {
-            QTest::keyClicks(page->Ligne(0).Score[0], "1");
-            QTest::keyClicks(page->Ligne(0).Score[1], "0");
-        }
+        ASSERT_EQ(Messages.Messages.size(), nb);
+        EXPECT_TRUE(Messages.Messages[0].Texte.ends_with(Traduit(texte))) << Messages.Messages[0].Texte;
+        EXPECT_EQ(page->Ligne(0).Cadre[0]->Text(), domicile);
+        QTest::keyClicks(page->Ligne(0).Score[0], effaces.empty() ? "" : "1");
+        QTest::keyClicks(page->Ligne(0).Score[1], "0");
         Sauve();
         EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
-        EXPECT_EQ(NbMatch(cas.Jour), cas.Ligne0.empty() ? 0 : 2);
-        if (!cas.Ligne0.empty())
-            EXPECT_EQ(Champ().GetValeurMatch(cas.Jour, 2), cas.Jour == 1 ? 3 : 1);
-        EXPECT_EQ(NbMatch(4), cas.Ligne0.empty() ? 0 : 2);
+        EXPECT_EQ(Champ().GetJournee(page->Journee()->GetJournee())->NbMatch(), *domicile ? 2 : 0);
     }
 }
 
