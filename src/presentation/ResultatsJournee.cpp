@@ -313,7 +313,7 @@ void TResultatsJournee::AfficherJournee(bool depuisCompletion)
             l.Score[cote] = s != Aucun ? std::to_string(s) : std::string();
             score = score || s != Aucun;
         }
-        DecisionSelonSaison(i);
+        DecisionDuMatch(l, id[0], id[1]);
         // Only a record of this very day marks the row.
         const TPenalite* p = c->GetPenalites().Cherche(id[0], id[1], Jour);
         l.TypeResultat = p && (p->Type == TPenalite::ResultatManuel || p->Type == TPenalite::ResultatAttribue)
@@ -808,15 +808,18 @@ bool TResultatsJournee::PlaceDans(const std::string& nom, int ligne, int cote)
 void TResultatsJournee::DecisionSelonSaison(int ligne)
 {
     TLigneResultat* l = GetLigne(ligne);
-    const TDonneesChampionnat* c = ChampionnatValide();
-    if (!l || !c)
+    if (!l || !ChampionnatValide())
         return;
     const int id0 = IdEquipe(l->Equipe[0]), id1 = IdEquipe(l->Equipe[1]);
     const bool connus = id0 >= 0 && id1 >= 0;
-    const uint16_t e0 = static_cast<uint16_t>(id0), e1 = static_cast<uint16_t>(id1);
-    l->Qualifie = static_cast<uint8_t>(connus ? c->GetQualifie(Jour, e0, e1) : 2);
-    const TPenaltys* t = connus && l->AvecInfo ? c->CherchePenaltys(Jour, e0, e1) : nullptr;
-    l->SetTirsAuBut(t ? t->But1 : 0, t ? t->But2 : 0);
+    DecisionDuMatch(*l, connus ? static_cast<uint16_t>(id0) : Aucun, connus ? static_cast<uint16_t>(id1) : Aucun);
+}
+
+void TResultatsJournee::DecisionDuMatch(TLigneResultat& l, uint16_t id0, uint16_t id1)
+{
+    l.Qualifie = static_cast<uint8_t>(Champ->GetQualifie(Jour, id0, id1));
+    const TPenaltys* t = l.AvecInfo ? Champ->CherchePenaltys(Jour, id0, id1) : nullptr;
+    l.SetTirsAuBut(t ? t->But1 : 0, t ? t->But2 : 0);
 }
 
 bool TResultatsJournee::PlaceEquipe(const std::string& nom)

@@ -241,6 +241,7 @@ private:
     void AjouteLibre(const std::string& nom);
     void RetireLibre(const std::string& nom);
     bool PlaceDans(const std::string& nom, int ligne, int cote);
+    void DecisionDuMatch(TLigneResultat& l, uint16_t id0, uint16_t id1);
     void RetirerEvenementsEquipe(int id, bool avecCompo, std::vector<uint8_t>& retires);
     void RetireEvenementsMatch(uint16_t id1, uint16_t id2);
     void Message(const std::string& nom) const;
