@@ -49,6 +49,8 @@ constexpr int TexteJourneeNumero = 151;
 constexpr int TexteMatchVerifie = 159;
 constexpr int TexteMatchsVerifies = 160;
 constexpr int TexteCoupeSansTours = 3881; // the completion cannot move a roundless cup's winners on
+constexpr int TexteLigueSansMatchs = 3935;
+constexpr int TexteEliminePlaceAuTour = 3936, TexteVainqueurPetiteFinale = 3937;
 // The texts of the day check's flags 0 to 5, in the order of the flags.
 constexpr std::array<int, 6> TextesDrapeaux{
     153, // attendance
@@ -132,6 +134,37 @@ void MinutesTardives(const TDonneesChampionnat& c, const TContexteSaison& saison
         }
 }
 
+// A cup round's pairings against the round before it, once that round has
+// decided: a team it put out plays on, or (in the third-place match, which
+// the losers play) a team it sent through. Played or not, the pairing is
+// named: its day can only be wrong.
+void PairesContredites(const TDonneesChampionnat& c, const TContexteSaison& saison, int jour,
+                       std::vector<TProbleme>& problemes)
+{
+    const TInfoCompJour* j = c.GetJournee(jour);
+    if (!c.EstCoupe() || !j || jour <= 1 || DecisionCoupe::PremierJourTour(c, jour) != jour)
+        return;
+    const std::vector<DecisionCoupe::TIssueTie> issues =
+        DecisionCoupe::IssuesTour(c, DecisionCoupe::PremierJourTour(c, jour - 1));
+    auto dans = [&issues](int equipe, int DecisionCoupe::TIssueTie::*membre) {
+        return std::any_of(issues.begin(), issues.end(), [&](const auto& t) { return t.*membre == equipe; });
+    };
+    for (int i = 0; i < j->NbMatch(); ++i) {
+        const TInfoComp& m = *j->GetMatch(i);
+        const bool petiteFinale = c.PetiteFinale && jour == c.GetNbJour() && i == 1;
+        for (int cote = 0; cote < 2; ++cote) {
+            const uint16_t e = m.GetEquipe(cote);
+            const bool contredit = petiteFinale ? dans(e, &DecisionCoupe::TIssueTie::Qualifie)
+                                                : dans(e, &DecisionCoupe::TIssueTie::Elimine);
+            if (contredit)
+                problemes.push_back({TraduitFmt(petiteFinale ? TexteVainqueurPetiteFinale : TexteEliminePlaceAuTour,
+                                                {saison.GetNomEquipe(m.GetEquipe(0)),
+                                                 saison.GetNomEquipe(m.GetEquipe(1)), saison.GetNomEquipe(e)}),
+                                     true});
+        }
+    }
+}
+
 } // namespace
 
 int DureeMatch(const TDonneesChampionnat& c, int jour, const TInfoComp& m)
@@ -166,6 +199,14 @@ bool CopierJourneeInversee(TDonneesChampionnat& c, int source, int cible)
             change = true;
     }
     return change;
+}
+
+bool AllerSaisi(const TDonneesChampionnat& c)
+{
+    for (int jour = 1; jour <= c.GetNbJour() / 2; ++jour)
+        if (const TInfoCompJour* j = c.GetJournee(jour); j && j->NbMatch() > 0)
+            return true;
+    return false;
 }
 
 bool CompleteChampionnat(TDonneesChampionnat& c, bool decale)
@@ -216,6 +257,12 @@ bool CompleterCalendrier(TDonneesChampionnat& c, bool depuisBouton, const TActio
     if (actions.Enregistre)
         actions.Enregistre();
     bool change = false;
+    if (!c.EstCoupe() && !AllerSaisi(c)) {
+        // The return half is the mirror of the first: with no first-half
+        // match there is nothing to mirror, whatever the answer would be.
+        MessageUtil(Traduit(TexteLigueSansMatchs), BoutonsMessage::Ok);
+        return false;
+    }
     if (!c.EstCoupe()) {
         const uint16_t reponse = MessageUtil(Traduit(1244), BoutonsMessage::Oui | BoutonsMessage::Non);
         if (reponse != ReponseMessage::Oui && reponse != ReponseMessage::Non)
@@ -230,9 +277,9 @@ bool CompleterCalendrier(TDonneesChampionnat& c, bool depuisBouton, const TActio
     if (change) {
         if (actions.Modifie)
             actions.Modifie();
-        // The automatic completion may fill the very day the page shows: its
-        // rows are loaded again, or the next save would drop what was added.
-        if (c.EstCoupe() && actions.RechargeJournee)
+        // The completion may fill the very day the page shows: its rows are
+        // loaded again, or the next save would drop what was added.
+        if (actions.RechargeJournee)
             actions.RechargeJournee();
     }
     // A cup whose file records no rounds has no next round to move its
@@ -272,6 +319,7 @@ TVerification VerifieJournee(const TDonneesChampionnat& c, const TContexteSaison
         if (const TInfoComp* m = c.GetMatch(jour, i + 1))
             MinutesTardives(c, saison, jour, *m, libelle, problemes);
     }
+    PairesContredites(c, saison, jour, problemes);
     return Liste(std::move(problemes), nbControles);
 }
 

@@ -22,6 +22,8 @@ bool CopierJourneeInversee(TDonneesChampionnat& c, int source, int cible);
 // The return half of a league: with `decale`, day h + k mirrors day k + 1 and
 // the last day mirrors day 1; otherwise day h + k mirrors day k (h = days / 2).
 bool CompleteChampionnat(TDonneesChampionnat& c, bool decale);
+// Whether the first half of a league holds a match for its return half to mirror.
+bool AllerSaisi(const TDonneesChampionnat& c);
 
 // The next leg or game of the round of `jourCourant` from the round's first
 // day, for the ties still open: nothing at or after the cup's last day, and
@@ -38,8 +40,9 @@ struct TActionsCompletion {
 
 // The "complete the calendar" command: `depuisBouton` false when the page runs
 // it by itself on showing a cup day. A league asks text 1244 (Yes: shifted
-// return half; No: plain mirror; any other answer: nothing). A cup day that
-// changed is loaded again, whoever asked. True when the calendar changed.
+// return half; No: plain mirror; any other answer: nothing), and says instead
+// when its first half holds nothing to mirror. The day shown is loaded again
+// when the calendar changed, whoever asked. True when it changed.
 bool CompleterCalendrier(TDonneesChampionnat& c, bool depuisBouton, const TActionsCompletion& actions);
 
 // One line of the verification window.
@@ -75,7 +78,8 @@ int DureeMatch(const TDonneesChampionnat& c, int jour, const TInfoComp& m);
 // The check of day `jour`: one line per problem of each examined match, then
 // one per goal or card of it whose minute lies beyond the match's length, and
 // the summary (text 159 for 0 or 1 match examined, else 160). The faults
-// (scorers against the score, minutes past the end) are listed first.
+// (scorers against the score, minutes past the end, and on a cup round's
+// first day a pairing the round before contradicts) are listed first.
 TVerification VerifieJournee(const TDonneesChampionnat& c, const TContexteSaison& saison, int jour);
 
 // The same check over every day of the championship, each line led by its

@@ -71,6 +71,9 @@ int SlotRang(const TDonneesChampionnat& c, int premier, int rang, bool parPaire)
 int QualifieDuRang(const TDonneesChampionnat& c, int premier, int fin, int rang, int jourCourant,
                    const TQualifieLigne& qualifieLigne)
 {
+    // The rows entered on the round's first day are its ties, saved or not.
+    if (premier == jourCourant && qualifieLigne)
+        return qualifieLigne(rang);
     const TInfoComp* m = c.GetMatch(premier, rang + 1);
     if (!m)
         return -1;
@@ -79,8 +82,9 @@ int QualifieDuRang(const TDonneesChampionnat& c, int premier, int fin, int rang,
         const TInfoComp* t = MatchDuTie(c, a, b, jour);
         if (!t)
             continue;
-        const int q = jour == jourCourant && qualifieLigne ? qualifieLigne(IndexDuTie(c, a, b, jour))
-                                                           : c.GetQualifie(jour, t->GetEquipe(0), t->GetEquipe(1));
+        if (jour == jourCourant && qualifieLigne)
+            return qualifieLigne(IndexDuTie(c, a, b, jour));
+        const int q = c.GetQualifie(jour, t->GetEquipe(0), t->GetEquipe(1));
         if (q == 0 || q == 1)
             return t->GetEquipe(q);
     }
@@ -488,6 +492,24 @@ bool ScoreExit(TDonneesChampionnat& c, const TContexteSaison& saison, int ligne,
     if (change)
         RangeFeuilles(c, jour, avant);
     return change;
+}
+
+std::vector<TIssueTie> IssuesTour(const TDonneesChampionnat& c, int premier)
+{
+    std::vector<TIssueTie> issues;
+    const TInfoCompJour* f = c.GetJournee(premier);
+    if (!f)
+        return issues;
+    const int suivant = PremierJourTourSuivant(c, premier);
+    const int fin = suivant > 0 ? suivant : c.GetNbTourCoupe() + 1;
+    for (int rang = 0; rang < f->NbMatch(); ++rang) {
+        TIssueTie& issue = issues.emplace_back();
+        issue.Qualifie = QualifieDuRang(c, premier, fin, rang, 0, {});
+        const TInfoComp* m = f->GetMatch(rang);
+        if (issue.Qualifie >= 0)
+            issue.Elimine = m->GetEquipe(m->GetEquipe(0) == issue.Qualifie ? 1 : 0);
+    }
+    return issues;
 }
 
 } // namespace DecisionCoupe

@@ -70,8 +70,9 @@ struct TLigneCoupe {
 // none was given.
 using TDemandeTirsAuBut = std::function<int(uint16_t id1, uint16_t id2)>;
 
-// Qualified side (0, 1, 2) of another row of the day being entered, 2 for a
-// row beyond the rows.
+// The team another row of the day being entered sends through, -1 while it
+// sends none (undecided, or a row beyond the rows). The rows may pair teams
+// the season does not hold yet: their winners go on all the same.
 using TQualifieLigne = std::function<int(int ligne)>;
 
 // A match the decision would take away, with its day.
@@ -89,8 +90,8 @@ std::string TexteTirsAuBut(int tirs);
 
 // Runs the decision for row `ligne` (0-based) of the championship's current
 // day. Does nothing outside a cup or while either score is empty. The rows of
-// that day not yet saved give their side through `qualifieLigne` (the model's
-// stored side without it). Returns true when the calendar changed (a leg,
+// that day not yet saved give their qualified team through `qualifieLigne`
+// (the model's stored side without it). Returns true when the calendar changed (a leg,
 // game or pairing added or removed). `confirme` is asked first when the
 // decision would take matches away; refused, nothing of the calendar changes
 // (the row's side and shoot-out in `l` are those of the decision all the same).
@@ -106,5 +107,14 @@ int IdEquipeNom(const TDonneesChampionnat& c, const TContexteSaison& saison, con
 // tie's slot, and a match of the day has the slot of its teams' row there
 // (divided by 2 when `parPaire`).
 int IndexOrdonne(const TDonneesChampionnat& c, int jour, int premier, int clef, bool parPaire);
+
+// How each tie of the round whose first day is `premier` ended, in the order
+// of its rows on that day: the team that went through and the one that went
+// out, both -1 while the tie is open.
+struct TIssueTie {
+    int Qualifie = -1;
+    int Elimine = -1;
+};
+std::vector<TIssueTie> IssuesTour(const TDonneesChampionnat& c, int premier);
 
 } // namespace DecisionCoupe

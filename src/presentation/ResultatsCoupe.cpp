@@ -42,25 +42,28 @@ bool RetraitsAcceptes(const TSaison& saison, const TDonneesChampionnat& c,
                                         BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui;
 }
 
-// The score the calendar stands for: the one last decided on the page, else
-// the season's. A refused entry goes back to it, so that the row, the
-// calendar and what the next save writes agree.
-void RendScore(const TResultatsJournee& page, TLigneResultat& r,
-               const std::optional<std::array<std::string, 2>>& decide)
+// The row given back as the calendar stands for it: the score last decided
+// on the page for this very pairing, with the side and shoot-out that decision
+// left; for a pairing the decision has not run for, what the season holds of
+// it (nothing when it holds no such match). A refused entry goes back to it,
+// so that the row, the calendar and what the next save writes agree.
+void RendLigne(TResultatsJournee& page, int ligne, TLigneResultat& r)
 {
-    if (decide) {
-        r.Score = *decide;
-    } else {
-        const TInfoCompJour* j = page.GetChampionnat()->GetJournee(page.GetJournee());
-        const int id0 = page.IdEquipe(r.Equipe[0]), id1 = page.IdEquipe(r.Equipe[1]);
-        const TInfoComp* m = j && id0 >= 0 && id1 >= 0 ? j->GetMatchEquipes(id0, id1) : nullptr;
-        const TInfoComp* inverse = j && !m && id0 >= 0 && id1 >= 0 ? j->GetMatchEquipes(id1, id0) : nullptr;
-        for (int cote = 0; cote < 2; ++cote) {
-            const uint16_t s = m ? m->GetScore(cote) : (inverse ? inverse->GetScore(1 - cote) : Aucun);
-            r.Score[cote] = s == Aucun ? std::string() : std::to_string(s & ButsSeuls);
-        }
+    if (r.ScoreDecide && r.EquipesDecidees == r.Equipe) {
+        r.Score = *r.ScoreDecide;
+        return;
     }
+    const TDonneesChampionnat& c = *page.GetChampionnat();
+    const int id0 = page.IdEquipe(r.Equipe[0]), id1 = page.IdEquipe(r.Equipe[1]);
+    const TInfoCompJour* j = c.GetJournee(page.GetJournee());
+    const TInfoComp* m = j && id0 >= 0 && id1 >= 0 ? j->GetMatchEquipes(id0, id1) : nullptr;
+    for (int cote = 0; cote < 2; ++cote) {
+        const uint16_t s = m ? m->GetScore(cote) : Aucun;
+        r.Score[cote] = s == Aucun ? std::string() : std::to_string(s & ButsSeuls);
+    }
+    page.DecisionSelonSaison(ligne);
     r.ScoreDecide = r.Score;
+    r.EquipesDecidees = r.Equipe;
 }
 
 } // namespace
@@ -86,10 +89,11 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
         return false;
     // The shoot-out question takes the focus from the edit, and a window
     // manager may hand it back and take it again: none of that is a new score.
-    if (r->ScoreDecide == r->Score)
+    if (r->ScoreDecide == r->Score && r->EquipesDecidees == r->Equipe)
         return false;
-    const std::optional<std::array<std::string, 2>> decide = r->ScoreDecide;
+    const TLigneResultat avant = *r;
     r->ScoreDecide = r->Score;
+    r->EquipesDecidees = r->Equipe;
     // A score erased decides nothing: the row marks no qualifier and no
     // shoot-out, as the season holds the match unplayed.
     if (r->Score[0].empty() || r->Score[1].empty()) {
@@ -111,12 +115,14 @@ bool SortieScoreCoupe(TResultatsJournee& page, int ligne, const DecisionCoupe::T
     l.Qualifie = r->Qualifie;
     auto qualifieLigne = [&page](int i) {
         const TLigneResultat* autre = page.GetLigne(i);
-        return autre ? static_cast<int>(autre->Qualifie) : 2;
+        return autre && autre->Qualifie < 2 ? page.IdEquipe(autre->Equipe[autre->Qualifie]) : -1;
     };
     bool calendrier = false;
     if (!DecideScoreCoupe(*page.GetSaison(), *c, ligne, l, demande, qualifieLigne, calendrier)) {
-        // Nothing of the decision: the row keeps its side and shoot-out too.
-        RendScore(page, *r, decide);
+        // Nothing of the decision: the row shows what it stood for before.
+        r->ScoreDecide = avant.ScoreDecide;
+        r->EquipesDecidees = avant.EquipesDecidees;
+        RendLigne(page, ligne, *r);
         if (page.SurAffichage)
             page.SurAffichage();
         return true;

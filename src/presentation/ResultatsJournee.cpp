@@ -20,6 +20,8 @@ constexpr int TexteEquipeInconnue = 2210;
 constexpr int TexteEffacerJournee = 3290;
 constexpr int TexteEffacerJourneeEtFeuilles = 3550;
 constexpr int TexteScoreIncomplet = 3811;
+constexpr int TexteScoreAutreJour = 3814, TexteScoresAutreJour = 3815;
+constexpr int TexteScoreCompletion = 3938, TexteScoresCompletion = 3939;
 
 int LitNombre(const std::string& texte, size_t debut, size_t longueur)
 {
@@ -311,16 +313,12 @@ void TResultatsJournee::AfficherJournee(bool depuisCompletion)
             l.Score[cote] = s != Aucun ? std::to_string(s) : std::string();
             score = score || s != Aucun;
         }
-        l.Qualifie = static_cast<uint8_t>(c->GetQualifie(Jour, id[0], id[1]));
+        DecisionDuMatch(l, id[0], id[1]);
         // Only a record of this very day marks the row.
         const TPenalite* p = c->GetPenalites().Cherche(id[0], id[1], Jour);
         l.TypeResultat = p && (p->Type == TPenalite::ResultatManuel || p->Type == TPenalite::ResultatAttribue)
                              ? p->Type
                              : TLigneResultat::Normal;
-        if (l.AvecInfo) {
-            const TPenaltys* t = c->CherchePenaltys(Jour, id[0], id[1]);
-            l.SetTirsAuBut(t ? t->But1 : 0, t ? t->But2 : 0);
-        }
         l.ScoreDecide.reset();
         l.ScoreEnCours = false;
     }
@@ -734,6 +732,9 @@ void TResultatsJournee::ValideDateJour(TDateMatch date)
 
 void TResultatsJournee::ChangeDateJour(TDateMatch date)
 {
+    if (ModeParDate && Champ && date != Champ->GetDateJournee(Jour) &&
+        RetientScoresIncomplets(TexteScoreAutreJour, TexteScoresAutreJour))
+        return;
     ChangementPicker = true;
     DatePicker = date;
     TDonneesChampionnat* c = ChampionnatValide();
@@ -758,7 +759,8 @@ void TResultatsJournee::ChangeDateJour(TDateMatch date)
 void TResultatsJournee::ChangeJournee(int jour)
 {
     TDonneesChampionnat* c = ChampionnatValide();
-    if (!c || jour < 1 || jour > 255 || jour == c->NbJournee)
+    if (!c || jour < 1 || jour > 255 || jour == c->NbJournee ||
+        RetientScoresIncomplets(TexteScoreAutreJour, TexteScoresAutreJour))
         return;
     FinitSaisie();
     EnregistrerJournee();
@@ -798,8 +800,26 @@ bool TResultatsJournee::PlaceDans(const std::string& nom, int ligne, int cote)
     AjouteLibre(l->Equipe[cote]);
     l->Equipe[cote] = nom;
     RetireLibre(nom);
+    DecisionSelonSaison(ligne);
     Modifiee = true;
     return true;
+}
+
+void TResultatsJournee::DecisionSelonSaison(int ligne)
+{
+    TLigneResultat* l = GetLigne(ligne);
+    if (!l || !ChampionnatValide())
+        return;
+    const int id0 = IdEquipe(l->Equipe[0]), id1 = IdEquipe(l->Equipe[1]);
+    const bool connus = id0 >= 0 && id1 >= 0;
+    DecisionDuMatch(*l, connus ? static_cast<uint16_t>(id0) : Aucun, connus ? static_cast<uint16_t>(id1) : Aucun);
+}
+
+void TResultatsJournee::DecisionDuMatch(TLigneResultat& l, uint16_t id0, uint16_t id1)
+{
+    l.Qualifie = static_cast<uint8_t>(Champ->GetQualifie(Jour, id0, id1));
+    const TPenaltys* t = l.AvecInfo ? Champ->CherchePenaltys(Jour, id0, id1) : nullptr;
+    l.SetTirsAuBut(t ? t->But1 : 0, t ? t->But2 : 0);
 }
 
 bool TResultatsJournee::PlaceEquipe(const std::string& nom)
@@ -832,6 +852,7 @@ void TResultatsJournee::RendEquipe(int ligne, int cote)
         return;
     AjouteLibre(l->Equipe[cote]);
     l->Equipe[cote].clear();
+    DecisionSelonSaison(ligne);
     Modifiee = true;
     Affiche();
 }
@@ -857,6 +878,8 @@ void TResultatsJournee::EchangeEquipes(int ligne1, int cote1, int ligne2, int co
     if (!source || !cible || cote1 < 0 || cote1 > 1 || cote2 < 0 || cote2 > 1 || (ligne1 == ligne2 && cote1 == cote2))
         return;
     std::swap(source->Equipe[cote1], cible->Equipe[cote2]);
+    DecisionSelonSaison(ligne1);
+    DecisionSelonSaison(ligne2);
     Modifiee = true;
     Modifie();
     AjouterLigneSiDerniere(ligne2);
@@ -965,6 +988,19 @@ std::vector<std::string> TResultatsJournee::ScoresIncomplets() const
     return lignes;
 }
 
+bool TResultatsJournee::RetientScoresIncomplets(int texteUn, int textePlusieurs)
+{
+    const std::string refus = NommeRefus(ScoresIncomplets());
+    if (refus.empty())
+        return false;
+    MessageUtil(ConclutRefus(refus, texteUn, textePlusieurs), BoutonsMessage::Ok);
+    // The day selectors go back to the day the rows stand for.
+    Affiche();
+    if (SurScoreIncomplet)
+        SurScoreIncomplet();
+    return true;
+}
+
 // ---------------------------------------------------------------- result kind
 
 void TResultatsJournee::RetireEvenementsMatch(uint16_t id1, uint16_t id2)
@@ -1024,6 +1060,8 @@ void TResultatsJournee::Completer()
     // The rows written first are those Save would write: the entry under
     // way decided, its questions asked.
     FinitSaisie();
+    if (RetientScoresIncomplets(TexteScoreCompletion, TexteScoresCompletion))
+        return;
     if (SurCompletion)
         SurCompletion(false);
 }

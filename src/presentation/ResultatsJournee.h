@@ -38,9 +38,10 @@ struct TLigneResultat {
     bool AvecInfo = false;
     std::string Info;
     uint32_t TirsAuBut = 0;
-    // The score texts the cup decision last ran for: it runs once per change
-    // of the score, however often the edit loses the focus.
+    // The score texts and the pairing the cup decision last ran for: it runs
+    // once per change of either, however often the edit loses the focus.
     std::optional<std::array<std::string, 2>> ScoreDecide;
+    std::array<std::string, 2> EquipesDecidees;
     // Typed and its edit not left yet: the commit does what leaving it would.
     bool ScoreEnCours = false;
     bool DateEnCours = false;
@@ -153,6 +154,10 @@ public:
     // The double-click on the free list: the name goes to the first empty
     // frame. False when placing is not allowed here (nothing happens).
     bool PlaceEquipe(const std::string& nom);
+    // A row's qualified side and shoot-out belong to its pairing: those the
+    // season holds for the teams the row now pairs (none when it holds no
+    // such match), whenever the row is loaded, re-paired or given back.
+    void DecisionSelonSaison(int ligne);
     // A double-click on a frame: its team goes back to the free list.
     void RendEquipe(int ligne, int cote);
     // A free team dropped on a frame; its former team goes back to the list.
@@ -181,6 +186,12 @@ public:
     bool ScoreIncomplet(int ligne) const;
     // One line naming each such row, for the commit to tell.
     std::vector<std::string> ScoresIncomplets() const;
+    // Every road that writes the rows and reads the day back (another day,
+    // the completion and its reload) asks here first, or the day read back
+    // would show such a score gone, unsaid: the rows are named, with
+    // `texteUn` or `textePlusieurs` after them, and the day stays as typed.
+    // True when they hold it.
+    bool RetientScoresIncomplets(int texteUn, int textePlusieurs);
 
     // --- Result kind ---
     void Forfait(int ligne);
@@ -216,6 +227,8 @@ public:
     std::function<void()> SurLigneAjoutee;
     // The rows' values or the free list changed: the view shows them again.
     std::function<void()> SurAffichage;
+    // A score on one side only held the day: the view shows its empty edit.
+    std::function<void()> SurScoreIncomplet;
 
 private:
     void Modifie();
@@ -228,6 +241,7 @@ private:
     void AjouteLibre(const std::string& nom);
     void RetireLibre(const std::string& nom);
     bool PlaceDans(const std::string& nom, int ligne, int cote);
+    void DecisionDuMatch(TLigneResultat& l, uint16_t id0, uint16_t id1);
     void RetirerEvenementsEquipe(int id, bool avecCompo, std::vector<uint8_t>& retires);
     void RetireEvenementsMatch(uint16_t id1, uint16_t id2);
     void Message(const std::string& nom) const;

@@ -99,7 +99,7 @@ TEST_F(Calendrier, LeagueAnsweredYesShiftsTheReturnHalfAndMirrorsDayOneOnTheLast
     EXPECT_EQ(enregistre, 1);
     EXPECT_EQ(jours, std::vector<int>{19});
     EXPECT_EQ(modifie, 1);
-    EXPECT_EQ(recharge, 0);
+    EXPECT_EQ(recharge, 1) << "the day shown may be one it filled";
     for (int t = 20; t <= 37; ++t)
         l.VerifieMiroir(t - 18, t);
     l.VerifieMiroir(1, 38);

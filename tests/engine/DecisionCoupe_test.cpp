@@ -150,7 +150,8 @@ TEST_F(Decision, LevelSingleMatchAsksForTheShootOutOnceAndItDecides)
     TLigneCoupe autre = t.Ligne(1, 1);
     autre.Score1 = "1", autre.Score2 = "01";
     autre.Info = "(2 - 1 aux tirs au but)", autre.TirsAuBut = (2 << 16) + 1;
-    ScoreExit(t.Coupe, t.Saison, 1, autre, t.Demande(), [&](int ligne) { return ligne == 0 ? l.Qualifie : 2; });
+    ScoreExit(t.Coupe, t.Saison, 1, autre, t.Demande(),
+              [&](int ligne) { return ligne == 0 && l.Qualifie == 0 ? TCoupeTest::Id(A) : -1; });
     EXPECT_EQ(t.NbDemandes, 1);
     EXPECT_EQ(autre.Qualifie, 1);
     EXPECT_EQ(autre.TirsAuBut, 0);

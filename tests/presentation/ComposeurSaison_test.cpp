@@ -697,7 +697,7 @@ TEST_F(Composeur, UneCoupeSansToursDansSonFichierMeneSesVainqueursEnFinale)
     importee->NbJournee = 1;
     // Arles 2-0 Brest; Caen 1-1 Dijon, 4-5 on penalties.
     DecisionCoupe::TLigneCoupe l1{"Arles", "Brest", "2", "0", 0, {}}, l2{"Caen", "Dijon", "1", "1", 0, {}};
-    const auto cote = [&](int ligne) { return ligne == 0 ? l1.Qualifie : l2.Qualifie; };
+    const auto cote = [&](int ligne) { return ligne == 0 ? DecisionCoupe::IdEquipeNom(*importee, *s, "Arles") : -1; };
     DecisionCoupe::ScoreExit(*importee, *s, 0, l1, nullptr, cote);
     DecisionCoupe::ScoreExit(
         *importee, *s, 1, l2, [](uint16_t, uint16_t) { return (4 << 16) + 5; }, cote);

@@ -53,7 +53,6 @@ constexpr int LargeurCadreMini = 40;
 constexpr int HausseLigne = 5;
 // Leaving the page with a score typed on one side only.
 constexpr int TexteCompleterScore = 3812, TexteCompleterScores = 3813;
-constexpr int TexteCompleterScoreJour = 3814, TexteCompleterScoresJour = 3815;
 
 // Where the first row's line lies: half a gap down, and never so high that
 // the row rises out of the panel when many rows leave only small gaps.
@@ -278,6 +277,7 @@ void Tf_Resultats::Initialiser(TSaison* saison)
     FJournee = std::make_unique<TResultatsJournee>(saison);
     FJournee->OnModification = [this] { Modifie(); };
     FJournee->SurAffichage = [this] { Affiche(); };
+    FJournee->SurScoreIncomplet = [this] { MontreRefus(); };
     FJournee->SurLignesCreees = [this] { ConstruitLignes(); };
     FJournee->SurLigneAjoutee = [this] {
         AjouteControlesLigne(NbLignes());
@@ -805,23 +805,9 @@ void Tf_Resultats::Affiche()
 
 // ---------------------------------------------------------------- handlers
 
-bool Tf_Resultats::RefuseChangementJour()
-{
-    // The day the rows are written into is read back at once: a score typed
-    // on one side only would vanish from the screen unsaid.
-    if (SaisieRefusee().empty())
-        return false;
-    FEnAffichage = true;
-    TrackBar1->setValue(FJournee->GetJournee());
-    if (JourDateMatch(FJournee->GetDatePicker()) != 0)
-        bde_DateJour->setDate(VersQDate(FJournee->GetDatePicker()));
-    FEnAffichage = false;
-    return !QuitteSansRefus(TexteCompleterScoreJour, TexteCompleterScoresJour);
-}
-
 void Tf_Resultats::TrackBar1Change()
 {
-    if (FEnAffichage || !FJournee || RefuseChangementJour())
+    if (FEnAffichage || !FJournee)
         return;
     FJournee->ChangeJournee(TrackBar1->value());
 }
@@ -831,8 +817,6 @@ void Tf_Resultats::bde_DateJourChange()
     if (FEnAffichage || !FJournee)
         return;
     // In by-date mode the picker changes the day.
-    if (FJournee->ParDate() && RefuseChangementJour())
-        return;
     FJournee->ChangeDateJour(VersDateMatch(bde_DateJour->date()));
 }
 

@@ -116,9 +116,6 @@ public:
     QLabel* l_PetiteFinale;
 
     // Handlers, public so that tests can drive them as the user would.
-    // A score typed on one side only holds the day: named, and the track bar
-    // and the picker back on it.
-    bool RefuseChangementJour();
     void TrackBar1Change();
     void bde_DateJourChange();
     void e_DateJourExit();

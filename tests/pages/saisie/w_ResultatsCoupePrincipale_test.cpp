@@ -12,6 +12,7 @@
 #include "pagebase/Commande.h"
 #include "pages/saisie/w_Buteurs.h"
 #include "pages/saisie/w_Penaltys.h"
+#include "pages/saisie/w_Validation.h"
 #include "platform/Imprimante.h"
 #include "support/SaisonExemple.h"
 #include "support/TestSupport.h"
@@ -319,6 +320,48 @@ TEST_F(CoupePrincipale, AScoreIsWrittenWithItsDecisionByEveryRoadAndAPlayedFinal
         Fenetre->ExecuteCommande(Commande::Enregistrer);
         EXPECT_TRUE(testsupport::ReadWholeFile(Fichier) == premiere) << "the file read back is written the same";
     }
+}
+
+// The semi-finals placed on their cleared day and entered once, the last score
+// taken by "Compléter le calendrier": their winners meet in the final at once,
+// in the season and the file read back. The losers put in the final are named.
+TEST_F(CoupePrincipale, SemiFinalsPlacedAndEnteredOnceSendTheirWinnersToTheFinal)
+{
+    Tf_Resultats* page = OuvreCoupe(true);
+    // Both days cleared and left: the season holds no semi-final.
+    for (int jour : {1, 2}) {
+        page->TrackBar1->setValue(jour);
+        Messages.Repond(ReponseMessage::Oui);
+        page->BoutonCopie1->Click();
+    }
+    page->TrackBar1->setValue(1);
+    // Paris - Metz and Lens - Brest, from the list Brest, Lens, Metz, Paris.
+    for (int i : {3, 2, 1, 0}) {
+        page->l_Equipe->SetItemIndex(i);
+        page->l_EquipeDblClick();
+    }
+    TapeEtReste(page->Ligne(0).Score[0], "2");
+    TapeEtReste(page->Ligne(0).Score[1], "0");
+    TapeEtReste(page->Ligne(1).Score[0], "1");
+    TapeEtReste(page->Ligne(1).Score[1], "2");
+    page->b_Completer->Click();
+    EXPECT_EQ(Journee(2), (Paires{{Paris, Brest}}));
+    Fenetre->ExecuteCommande(Commande::Enregistrer);
+    EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
+    page->TrackBar1->setValue(2);
+    // Metz, then Lens, from the list Lens, Metz and then Lens, Paris.
+    for (const auto& [i, cote] : {std::pair{1, 0}, {0, 1}}) {
+        page->l_Equipe->SetItemIndex(i);
+        page->CadreDragDrop(0, cote, page->l_Equipe);
+    }
+    std::vector<std::string> lignes;
+    Dialogues.Repond([&lignes](QDialog& d) {
+        for (const QLabel* l : static_cast<Tf_Validation&>(d).Lignes())
+            lignes.push_back(l->text().toStdString());
+    });
+    page->b_Verification->Click();
+    EXPECT_EQ(lignes, (std::vector<std::string>{"Metz - Lens : « Metz » a été éliminée au tour précédent.",
+                                                "Metz - Lens : « Lens » a été éliminée au tour précédent."}));
 }
 
 // Saved, the season is its file: a team dropped on the list, a final paired again, a one-sided score, a sheet

@@ -97,6 +97,11 @@ protected:
     }
 };
 
+// Arles, Brest, Caen and Dijon over two days, both entered.
+class CompletionJournee : public SauvegardeJournee {
+    std::unique_ptr<TSaisonFootball> SaisonArchivee() const override { return testsupport::CreeLigueQuatreEquipes(); }
+};
+
 } // namespace
 
 TEST_F(SauvegardeJournee, AScoreAboveAByteSurvivesADayChangeASaveAndAReopen)
@@ -167,6 +172,43 @@ TEST_F(SauvegardeJournee, MatchesTheCompletionAddsToADatedDayKeepTheirDate)
     RelitEtResauve(premiere);
     EXPECT_EQ(Champ().GetJournee(6)->NbMatch(), 2);
     EXPECT_EQ(Champ().GetDateMatch(6, 2), EncodeDateMatch(24, 9, 2024));
+}
+
+// "Compléter le calendrier" from the day shown, cleared: its rows show what
+// it added and the next edit keeps it, whichever the answer; with nothing to
+// mirror it says so without asking; a score typed on one side only holds it.
+TEST_F(CompletionJournee, TheCompletionShowsWhatItAddsOrSaysWhyItCannot)
+{
+    constexpr uint16_t Oui = ReponseMessage::Oui, Non = ReponseMessage::Non;
+    const std::string archive = testsupport::ReadWholeFile(Fichier);
+    // Days cleared (the last one shown), answer, text ending the first message, messages, row 0's home team.
+    for (const auto& [effaces, reponse, texte, nb, domicile] : {std::tuple{std::vector{2}, Non, 1244, 1u, "Brest"},
+                                                                {std::vector{2}, Oui, 1244, 1u, "Brest"},
+                                                                {std::vector{1, 2}, Oui, 3935, 1u, ""},
+                                                                {std::vector<int>{}, Non, 3938, 2u, "Arles"}}) {
+        testsupport::WriteWholeFile(Fichier, archive);
+        DemarreSurArchive();
+        auto* page = PageDe<Tf_Resultats>(13);
+        for (int jour : effaces) {
+            page->TrackBar1->setValue(jour);
+            Messages.Repond(Oui);
+            page->BoutonCopie1->Click();
+        }
+        Messages.Messages.clear();
+        QTest::keyClicks(page->Ligne(0).Score[0], effaces.empty() ? "1" : "");
+        if (effaces.empty())
+            page->b_Completer->Click();
+        Messages.Repond(reponse);
+        page->b_Completer->Click();
+        ASSERT_EQ(Messages.Messages.size(), nb);
+        EXPECT_TRUE(Messages.Messages[0].Texte.ends_with(Traduit(texte))) << Messages.Messages[0].Texte;
+        EXPECT_EQ(page->Ligne(0).Cadre[0]->Text(), domicile);
+        QTest::keyClicks(page->Ligne(0).Score[0], effaces.empty() ? "" : "1");
+        QTest::keyClicks(page->Ligne(0).Score[1], "0");
+        Sauve();
+        EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
+        EXPECT_EQ(Champ().GetJournee(page->Journee()->GetJournee())->NbMatch(), *domicile ? 2 : 0);
+    }
 }
 
 // "Tout effacer" on a day whose sheets hold only a comment names the comments
