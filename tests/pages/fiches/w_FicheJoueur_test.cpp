@@ -182,8 +182,7 @@ TEST_F(FicheJoueurTest, ValiderEcritLesChampsModifies)
 TEST_F(FicheJoueurTest, AnneeArriveeEtNombresHorsLimites)
 {
     TJoueur* J = Joueur(3);
-    const std::pair<const char*, int> Cas[] = {{"5", 50},    {"05", 5}, {"2005", 105},
-                                               {"2300", 50}, {"", 0},   {"1899", 50}};
+    const std::pair<const char*, int> Cas[] = {{"5", 5}, {"05", 5}, {"2005", 105}, {"2300", 50}, {"", 0}, {"1899", 50}};
     for (const auto& [Texte, Duree] : Cas) {
         SCOPED_TRACE(Texte);
         J->Duree = 50;
