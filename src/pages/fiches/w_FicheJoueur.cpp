@@ -531,6 +531,9 @@ void Tf_FicheJoueur::FormShow()
         cb_Nationalite->setCurrentIndex(-1);
         cb_Nationalite->setEditText(QString());
         cb_Poste->setCurrentIndex(PosteDefaut >= 0 && PosteDefaut < cb_Poste->count() ? PosteDefaut : -1);
+        // No page gives a new player a club: the box waits for the user's.
+        cb_Actuel->setCurrentIndex(-1);
+        cb_Actuel->setEditText(QString());
         FLibelleEquipe->setText(Q(Saison->GetNomEquipe(EquipeCarte())));
     }
     pc_FicheJoueur->setCurrentIndex(0);
@@ -1007,19 +1010,12 @@ void Tf_FicheJoueur::b_ValiderClick()
         return;
     // Names as a reopened season gives them back.
     const std::string nom = TexteRelu(S(e_Nom->text())), prenom = TexteRelu(S(e_Prenom->text()));
-    // Renamed as a teammate, he would be merged into him: only on the user's word.
-    if (Saison && Joueur) {
-        TJoueur* autre = Saison->Joueurs().ChercheDoublon(Joueur, nom.empty() ? Joueur->Nom : nom, prenom);
-        if (autre) {
-            if (!VuesRecherche::AccepteFusion(*autre, *Joueur))
-                return;
-            RechercheJoueurs::FusionneJoueurs(*Saison, *autre, Joueur);
-            Joueur = autre;
-            Tag = 1;
-            SetModalResult(ResultatModal::Ok);
-            return;
-        }
-    }
+    // Renamed as a teammate, he is merged into him, only on the user's word:
+    // what the card holds is written to him first, for the merge to keep.
+    TJoueur* garde =
+        Saison && Joueur ? Saison->Joueurs().ChercheDoublon(Joueur, nom.empty() ? Joueur->Nom : nom, prenom) : nullptr;
+    if (garde && !VuesRecherche::AccepteFusion(*Saison, *garde, *Joueur))
+        return;
     SetModalResult(ResultatModal::Ok);
     if (!Saison)
         return;
@@ -1158,7 +1154,11 @@ void Tf_FicheJoueur::b_ValiderClick()
     }
 
     TListeRenumerotation renum;
-    if (nouveau)
+    if (garde) {
+        RechercheJoueurs::FusionneJoueurs(*Saison, *garde, J);
+        J = garde;
+        change = true;
+    } else if (nouveau)
         J = registre.Ajoute(std::move(nouveau), &renum);
     else if (ordre)
         J = registre.ChangeEquipe(J, &renum);
