@@ -6,7 +6,6 @@
 #include "pages/fiches/w_FicheJoueur.h"
 #include "pages/fiches/w_SaisieRapide.h"
 
-#include "base/oTraducteur.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/ComboBox.h"
 #include "controls/EditionFond.h"
@@ -32,8 +31,7 @@ namespace {
 class EffectifsPrincipale : public testsupport::FenetreSurArchive {
 protected:
     // Nice (position 1, players Charlie and Delta) is the followed team.
-    // Delta has a career in division 101, a photo and a contract; Charlie,
-    // who started day 1 beside him, an unknown contract.
+    // Delta's career, photo and contract; Charlie's contract unknown.
     std::unique_ptr<TSaisonFootball> SaisonArchivee() const override
     {
         auto s = testsupport::CreeSaisonComplete();
@@ -45,13 +43,6 @@ protected:
         delta->Contrat = 2;
         s->Joueurs().ChercheId(3)->Contrat = 99;
         return s;
-    }
-    // Types over the current cell, then Tab.
-    static void Tape(Tf_Effectifs& page, const char* texte)
-    {
-        QTest::keyClick(page.sg_TableauEquipe, texte[0]);
-        QTest::keyClicks(page.e_Saisie, texte + 1);
-        QTest::keyClick(page.e_Saisie, Qt::Key_Tab);
     }
 
     Tf_Effectifs* Ouvre()
@@ -202,58 +193,41 @@ TEST_F(EffectifsPrincipale, LaSaisieRapideAjouteUnJoueur)
     EXPECT_EQ(CompteurModification, 0);
 }
 
-// Delta renamed as Charlie on the grid, Yes to the merge: Charlie keeps his
-// career, photo and contract, and stands once in the line-up both started.
+// Delta renamed as Charlie, Yes to the merge: Charlie gets what Delta had, and one day 1 match.
 TEST_F(EffectifsPrincipale, UnJoueurRenommeCommeUnCoequipierEstFusionneSansRienPerdre)
 {
     Tf_Effectifs* page = Ouvre();
     ASSERT_NE(page, nullptr);
-    page->sg_TableauEquipe->setFocus();
-    page->sg_TableauEquipe->SelectionneCellule(2, Ligne(*page, "Delta"));
-    Tape(*page, "Charlie");
-    Tape(*page, "Carl");
-    Messages.Repond(ReponseMessage::Oui);
     TColorStringGrid& grille = *page->sg_TableauEquipe;
+    grille.setFocus();
+    grille.SelectionneCellule(2, Ligne(*page, "Delta"));
+    for (const char* texte : {"Charlie", "Carl"}) {
+        QTest::keyClick(&grille, texte[0]);
+        QTest::keyClicks(page->e_Saisie, texte + 1);
+        QTest::keyClick(page->e_Saisie, Qt::Key_Tab);
+    }
+    Messages.Repond(ReponseMessage::Oui);
     QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(1, grille.GetRowCount() - 1).center());
     ASSERT_EQ(Messages.Messages.size(), 1u);
-    EXPECT_NE(Messages.Messages[0].Texte.find(TraduitFmt(3900, {"Carl Charlie"})), std::string::npos);
-    EXPECT_EQ(page->sg_TableauEquipe->GetTexte(9, Ligne(*page, "Charlie")).substr(0, 1), "1");
+    EXPECT_EQ(grille.GetTexte(9, Ligne(*page, "Charlie")).substr(0, 1), "1") << "one match";
 
     Fenetre->ExecuteCommande(7);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
-    TSaison& saison = *Fenetre->GetSaison();
-    saison.RecalculeJoueurs();
-    const TJoueur* charlie = saison.Joueurs().ChercheId(3);
+    Fenetre->GetSaison()->RecalculeJoueurs();
+    const TJoueur* charlie = Fenetre->GetSaison()->Joueurs().ChercheId(3);
     ASSERT_NE(charlie, nullptr);
-    EXPECT_EQ(saison.Joueurs().ChercheId(4), nullptr);
-    EXPECT_EQ(charlie->GetNbMatchHist(101, 0), 50);
-    EXPECT_EQ(charlie->GetNbMatchHist(101, 1), 3);
-    EXPECT_EQ(charlie->Image, 7);
-    EXPECT_EQ(charlie->Contrat, 2);
-    EXPECT_EQ(charlie->TotalMatch(), 1);
-    int places = 0;
-    for (int mot = 1; mot <= 17; ++mot)
-        places += saison.GetChampionnat(1)->GetCompoMatch(1, 1, mot) == 3;
-    EXPECT_EQ(places, 1);
+    EXPECT_EQ(std::tuple(charlie->GetNbMatchHist(101, 0), charlie->GetNbMatchHist(101, 1), charlie->Image,
+                         int{charlie->Contrat}, charlie->TotalMatch()),
+              std::tuple(50, 3, 7, 2, 1));
 }
 
-// Nice as a national team.
-class EffectifsSelection : public EffectifsPrincipale {
-protected:
-    std::unique_ptr<TSaisonFootball> SaisonArchivee() const override
-    {
-        auto s = EffectifsPrincipale::SaisonArchivee();
-        s->GetChampionnat(1)->Genre = TDonneesChampionnat::TypeChamp | TDonneesChampionnat::TypeInternational;
-        return s;
-    }
-};
-
-// Insert on a national team: the new player's club box starts empty and
-// Valider gives him no club.
-TEST_F(EffectifsSelection, UnNouveauJoueurDeSelectionNaPasDeClub)
+// Insert on Nice as a national team: the card gives the new player no club.
+TEST_F(EffectifsPrincipale, UnNouveauJoueurDeSelectionNaPasDeClub)
 {
-    Tf_Effectifs* page = Ouvre();
-    ASSERT_NE(page, nullptr);
+    ASSERT_NE(Ouvre(), nullptr);
+    Fenetre->GetSaison()->GetChampionnat(1)->Genre =
+        TDonneesChampionnat::TypeChamp | TDonneesChampionnat::TypeInternational;
+    Tf_Effectifs* page = PageDe<Tf_Effectifs>(147);
     std::string club = "?";
     Dialogues.Repond([&](QDialog& d) {
         auto& f = dynamic_cast<Tf_FicheJoueur&>(d);

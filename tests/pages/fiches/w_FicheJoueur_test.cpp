@@ -606,8 +606,7 @@ TEST_F(FicheJoueurTest, RenommeCommeUnCoequipierIlNestFusionneQueSurOui)
     }
     ASSERT_EQ(Messages.Messages.size(), 2u);
     EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(297, {"Carl Charlie", "Dan Delta", "Carl Charlie"}) + "\n\n" +
-                                              TraduitFmt(3900, {"Carl Charlie"}))
-        << "both started day 1";
+                                              TraduitFmt(3900, {"Carl Charlie"})); // both started day 1
     EXPECT_EQ(J, Joueur(3)) << "Charlie Carl is kept";
     EXPECT_FALSE(RechercheJoueurs::JoueurUtilise(*Saison, 4)) << "with Delta's matches";
     const std::string Fichier = (Dossier / "s.xmc").string();

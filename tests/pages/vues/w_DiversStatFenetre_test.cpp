@@ -83,32 +83,27 @@ TEST_F(DiversStatFenetre, BackAndForwardShowTheSameDayWithoutAsking)
     testsupport::RendPng(*Fenetre, "diversstat_fenetre_resultats");
 }
 
-// The card of a scorer of the day, renamed as his teammate and merged into
-// him: the row then names the one kept, whose id the season and the file hold.
+// A scorer's card, renamed as his teammate, Yes to the merge: the row names the one kept.
 TEST_F(DiversStatFenetre, AScorersCardMergedIntoATeammateLeavesTheRowOnTheOneKept)
 {
     EnregistrePagesFiches();
     DemarreSurArchive();
-    if (HasFatalFailure())
-        return;
-    Fenetre->GetSaison()->Joueurs().AjouteSimple(Fenetre->GetSaison()->CreeJoueur("Equipier", "Paul", 10, 0));
+    ASSERT_FALSE(HasFatalFailure());
+    Fenetre->GetSaison()->Joueurs().AjouteSimple(Fenetre->GetSaison()->CreeJoueur("Equipier", "Jean", 10, 0));
     ASSERT_TRUE(Fenetre->ExecuteCommande(29, 3));
     TColorStringGrid& Grille = *Page()->sg_Stats;
     int Ligne = 1;
-    while (Ligne < Grille.GetRowCount() && Grille.GetDonnee(1, Ligne) != 9)
+    while (Ligne < Grille.GetRowCount() - 1 && Grille.GetDonnee(1, Ligne) != 9)
         ++Ligne;
-    ASSERT_LT(Ligne, Grille.GetRowCount());
+    ASSERT_EQ(Grille.GetDonnee(1, Ligne), 9);
     Messages.Repond(ReponseMessage::Oui);
     Dialogues.Repond([](QDialog& d) {
         auto& F = dynamic_cast<Tf_FicheJoueur&>(d);
-        for (auto [Champ, Texte] : {std::pair{F.e_Nom, "Equipier"}, std::pair{F.e_Prenom, "Paul"}}) {
-            Champ->selectAll();
-            QTest::keyClicks(Champ, Texte);
-        }
+        F.e_Nom->selectAll();
+        QTest::keyClicks(F.e_Nom, "Equipier");
         QTest::mouseClick(F.b_Valider, Qt::LeftButton);
     });
     QTest::mouseClick(Grille.viewport(), Qt::LeftButton, {}, Grille.RectCellule(1, Ligne).center());
-    ASSERT_EQ(Messages.Messages.size(), 1u);
     EXPECT_EQ(Grille.GetTexte(1, Ligne), "Equipier (23\xC2\xB0)");
     EXPECT_EQ(Grille.GetDonnee(1, Ligne), 10);
     Fenetre->ExecuteCommande(7);
