@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/RechercheJoueurs.h"
 #include "model/Championnat.h"
 #include "model/Joueurs.h"
 #include "model/SaisonFoot.h"
@@ -11,14 +12,18 @@ namespace {
 
 // Takes the player out of the registry, lets `change` alter his teams and puts
 // him back, so the team lists and the name order follow. A namesake of his new
-// team absorbs him: his match data then name the namesake, or the next recount
-// would drop them as events of nobody.
+// team absorbs him through the players' merge: his career, values and match
+// data go to the namesake, or the next recount would drop them.
 template <class F> TJoueur* Reclasse(TSaison& saison, TJoueur& joueur, F change)
 {
     std::unique_ptr<TJoueur> retire = saison.Joueurs().Retire(&joueur);
     if (!retire)
         return nullptr;
     change(*retire);
+    if (TJoueur* homonyme = saison.Joueurs().ChercheDoublon(retire.get(), retire->Nom, retire->Prenom)) {
+        RechercheJoueurs::FusionneJoueurs(saison, *homonyme, retire.get());
+        return homonyme;
+    }
     TListeRenumerotation renum;
     TJoueur* garde = saison.Joueurs().Ajoute(std::move(retire), &renum);
     saison.AppliqueRenumJoueurs(renum);

@@ -60,7 +60,8 @@ int MatchsCommuns(const TSaison& Saison, int IdA, int IdB);
 // where he has none (photo, contract, birth, size, shirt...); his career
 // figures of each competition are raised to B's where lower and B's career
 // lines he lacks join his; B's match data name A, who then stands once in
-// each line-up; B leaves the registry and is freed.
+// each line-up; B leaves the registry and is freed (one the registry does not
+// hold is left to its owner).
 void FusionneJoueurs(TSaison& Saison, TJoueur& A, const TJoueur* B);
 
 } // namespace RechercheJoueurs
