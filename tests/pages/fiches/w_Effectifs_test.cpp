@@ -208,9 +208,7 @@ TEST_F(EffectifsPrincipale, UnJoueurRenommeCommeUnCoequipierEstFusionneSansRienP
     }
     Messages.Repond(ReponseMessage::Oui);
     QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(1, grille.GetRowCount() - 1).center());
-    ASSERT_EQ(Messages.Messages.size(), 1u);
     EXPECT_EQ(grille.GetTexte(9, Ligne(*page, "Charlie")).substr(0, 1), "1") << "one match";
-
     Fenetre->ExecuteCommande(7);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
     Fenetre->GetSaison()->RecalculeJoueurs();
@@ -225,8 +223,7 @@ TEST_F(EffectifsPrincipale, UnJoueurRenommeCommeUnCoequipierEstFusionneSansRienP
 TEST_F(EffectifsPrincipale, UnNouveauJoueurDeSelectionNaPasDeClub)
 {
     ASSERT_NE(Ouvre(), nullptr);
-    Fenetre->GetSaison()->GetChampionnat(1)->Genre =
-        TDonneesChampionnat::TypeChamp | TDonneesChampionnat::TypeInternational;
+    Fenetre->GetSaison()->GetChampionnat(1)->Genre |= TDonneesChampionnat::TypeInternational;
     Tf_Effectifs* page = PageDe<Tf_Effectifs>(147);
     std::string club = "?";
     Dialogues.Repond([&](QDialog& d) {

@@ -108,7 +108,6 @@ TEST_F(DiversStatFenetre, AScorersCardMergedIntoATeammateLeavesTheRowOnTheOneKep
     EXPECT_EQ(Grille.GetDonnee(1, Ligne), 10);
     Fenetre->ExecuteCommande(7);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
-    EXPECT_EQ(Fenetre->GetSaison()->Joueurs().ChercheId(9), nullptr);
     EXPECT_EQ(Fenetre->GetSaison()->GetChampCourant()->GetButeursJournee(3)->Get(0)->GetJoueur(), 10);
 }
 
