@@ -9,6 +9,7 @@
 #include "controls/GraphHorizontal.h"
 #include "controls/ImageFond.h"
 #include "controls/ImageQt.h"
+#include "engine/EffectifsEquipe.h"
 #include "engine/RechercheJoueurs.h"
 #include "files/ImageManager.h"
 #include "model/LectureParametre.h"
@@ -943,29 +944,18 @@ void Tf_FicheJoueur::e_NomChange()
     TJoueur* trouve = registre.ChercheNom(Majuscules(nom), Majuscules(prenom));
     if (!trouve)
         return;
-    if (International()) {
-        registre.SetEquipeNationale(trouve, EquipeCarte());
-        FJoueurDeplace = true;
-        b_Annuler->hide();
-        Joueur = trouve;
-        AfficheJoueur(*trouve);
-        return;
-    }
+    // In an international championship he joins the national team at once;
+    // from another club, on the user's word. He arrives as the quick entry
+    // brings a player, and a namesake of the team absorbs him.
     const uint16_t equipe = trouve->EquipeClub;
-    if (equipe < 65535 && equipe != EquipeCarte()) {
-        const std::string question = TraduitFmt(99, {Saison->GetNomEquipe(equipe)});
-        if (MessageUtil(question, BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
+    const bool autreClub = equipe < 65535 && equipe != EquipeCarte();
+    if (International() || autreClub) {
+        if (!International() && MessageUtil(TraduitFmt(99, {Saison->GetNomEquipe(equipe)}),
+                                            BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
             return;
-        std::unique_ptr<TJoueur> pris = registre.Retire(trouve);
-        if (!pris)
+        TJoueur* remis = ArriveeJoueur(*Saison, *trouve, EquipeCarte());
+        if (!remis)
             return;
-        const int club = Saison->ChercheClubPrec(Saison->GetNomEquipe(equipe), true);
-        pris->ClubPrec = static_cast<uint16_t>(club >= 0 ? club : 65535);
-        pris->EquipeClub = EquipeCarte();
-        pris->Duree = static_cast<uint8_t>(PremiereAnnee(Saison));
-        TListeRenumerotation renum;
-        TJoueur* remis = registre.Ajoute(std::move(pris), &renum);
-        Saison->AppliqueRenumJoueurs(renum);
         FJoueurDeplace = true;
         b_Annuler->hide();
         Joueur = remis;
