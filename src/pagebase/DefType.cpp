@@ -535,8 +535,8 @@ void EnregistreFicheEntraineur(TFicheEntraineur fiche)
 
 int OuvreFicheJoueur(TSaison& saison, int numChampionnat, int id, int mode, bool* change, int posteDefaut)
 {
-    TJoueur* joueur = nullptr;
-    if (id != 0 && (joueur = saison.Joueurs().ChercheId(id)) == nullptr) {
+    TJoueur* joueur = id != 0 ? saison.Joueurs().ChercheId(id) : nullptr;
+    if (id != 0 && !joueur) {
         if (change)
             *change = false;
         return 0;
