@@ -10,11 +10,16 @@
 
 namespace {
 
-// Takes the player out of the registry, lets `change` alter his teams and puts
-// him back, so the team lists and the name order follow. A namesake of his new
-// team absorbs him through the players' merge: his career, values and match
-// data go to the namesake, or the next recount would drop them.
-template <class F> TJoueur* Reclasse(TSaison& saison, TJoueur& joueur, F change)
+int IndexClub(TSaison& saison, int equipe)
+{
+    if (equipe < 0 || equipe >= 65535)
+        return 65535;
+    return saison.ChercheClubPrec(saison.GetNomEquipe(static_cast<uint16_t>(equipe)), true);
+}
+
+} // namespace
+
+TJoueur* ReclasseJoueur(TSaison& saison, TJoueur& joueur, const std::function<void(TJoueur&)>& change)
 {
     std::unique_ptr<TJoueur> retire = saison.Joueurs().Retire(&joueur);
     if (!retire)
@@ -29,15 +34,6 @@ template <class F> TJoueur* Reclasse(TSaison& saison, TJoueur& joueur, F change)
     saison.AppliqueRenumJoueurs(renum);
     return garde;
 }
-
-int IndexClub(TSaison& saison, int equipe)
-{
-    if (equipe < 0 || equipe >= 65535)
-        return 65535;
-    return saison.ChercheClubPrec(saison.GetNomEquipe(static_cast<uint16_t>(equipe)), true);
-}
-
-} // namespace
 
 int AnneeSaison(const TSaison& saison)
 {
@@ -81,13 +77,13 @@ TJoueur* TransfereJoueur(TSaison& saison, TJoueur& joueur, int ancienneEquipe, i
     if (club != 65535)
         joueur.ClubPrec = static_cast<uint16_t>(club);
     AjouteLignesJoueur(annee, joueur.ClubPrec, saison, joueur);
-    return Reclasse(saison, joueur, [&](TJoueur& j) { j.SetEquipe(static_cast<uint16_t>(nouvelleEquipe)); });
+    return ReclasseJoueur(saison, joueur, [&](TJoueur& j) { j.SetEquipe(static_cast<uint16_t>(nouvelleEquipe)); });
 }
 
 TJoueur* LibereJoueur(TSaison& saison, TJoueur& joueur, int equipe)
 {
     const int club = IndexClub(saison, equipe);
-    return Reclasse(saison, joueur, [&](TJoueur& j) {
+    return ReclasseJoueur(saison, joueur, [&](TJoueur& j) {
         j.Contrat = 100;
         j.Duree = static_cast<uint8_t>(AnneeSaison(saison));
         j.ClubPrec = static_cast<uint16_t>(club);
@@ -102,7 +98,7 @@ TJoueur* ArriveeJoueur(TSaison& saison, TJoueur& joueur, int equipe)
         return &joueur;
     }
     const int club = IndexClub(saison, joueur.EquipeClub);
-    return Reclasse(saison, joueur, [&](TJoueur& j) {
+    return ReclasseJoueur(saison, joueur, [&](TJoueur& j) {
         j.ClubPrec = static_cast<uint16_t>(club);
         j.EquipeClub = static_cast<uint16_t>(equipe);
         j.Duree = static_cast<uint8_t>(AnneeSaison(saison));

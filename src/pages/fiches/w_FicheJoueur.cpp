@@ -1019,15 +1019,9 @@ void Tf_FicheJoueur::b_ValiderClick()
         if (cb_Poste->currentIndex() >= 0 && J->GetNumeroPoste() != cb_Poste->currentIndex() + 1)
             change = true;
     } else if (FTrouve) {
-        std::unique_ptr<TJoueur> pris = registre.Retire(FTrouve);
+        J = ReclasseJoueur(*Saison, *FTrouve, [this](TJoueur& j) { FixeEquipes(j); });
         FTrouve = nullptr;
-        if (pris) {
-            FixeEquipes(*pris);
-            TListeRenumerotation renum;
-            J = registre.Ajoute(std::move(pris), &renum);
-            Saison->AppliqueRenumJoueurs(renum);
-            change = true;
-        }
+        change = J != nullptr;
     }
     if (!J) {
         if (nom.empty()) {
