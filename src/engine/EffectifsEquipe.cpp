@@ -3,27 +3,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/RechercheJoueurs.h"
 #include "model/Championnat.h"
 #include "model/Joueurs.h"
 #include "model/SaisonFoot.h"
 
 namespace {
-
-// Takes the player out of the registry, lets `change` alter his teams and puts
-// him back, so the team lists and the name order follow. A namesake of his new
-// team absorbs him: his match data then name the namesake, or the next recount
-// would drop them as events of nobody.
-template <class F> TJoueur* Reclasse(TSaison& saison, TJoueur& joueur, F change)
-{
-    std::unique_ptr<TJoueur> retire = saison.Joueurs().Retire(&joueur);
-    if (!retire)
-        return nullptr;
-    change(*retire);
-    TListeRenumerotation renum;
-    TJoueur* garde = saison.Joueurs().Ajoute(std::move(retire), &renum);
-    saison.AppliqueRenumJoueurs(renum);
-    return garde;
-}
 
 int IndexClub(TSaison& saison, int equipe)
 {
@@ -33,6 +18,22 @@ int IndexClub(TSaison& saison, int equipe)
 }
 
 } // namespace
+
+TJoueur* ReclasseJoueur(TSaison& saison, TJoueur& joueur, const std::function<void(TJoueur&)>& change)
+{
+    std::unique_ptr<TJoueur> retire = saison.Joueurs().Retire(&joueur);
+    if (!retire)
+        return nullptr;
+    change(*retire);
+    if (TJoueur* homonyme = saison.Joueurs().ChercheDoublon(retire.get(), retire->Nom, retire->Prenom)) {
+        RechercheJoueurs::FusionneJoueurs(saison, *homonyme, retire.get());
+        return homonyme;
+    }
+    TListeRenumerotation renum;
+    TJoueur* garde = saison.Joueurs().Ajoute(std::move(retire), &renum);
+    saison.AppliqueRenumJoueurs(renum);
+    return garde;
+}
 
 int AnneeSaison(const TSaison& saison)
 {
@@ -76,13 +77,13 @@ TJoueur* TransfereJoueur(TSaison& saison, TJoueur& joueur, int ancienneEquipe, i
     if (club != 65535)
         joueur.ClubPrec = static_cast<uint16_t>(club);
     AjouteLignesJoueur(annee, joueur.ClubPrec, saison, joueur);
-    return Reclasse(saison, joueur, [&](TJoueur& j) { j.SetEquipe(static_cast<uint16_t>(nouvelleEquipe)); });
+    return ReclasseJoueur(saison, joueur, [&](TJoueur& j) { j.SetEquipe(static_cast<uint16_t>(nouvelleEquipe)); });
 }
 
 TJoueur* LibereJoueur(TSaison& saison, TJoueur& joueur, int equipe)
 {
     const int club = IndexClub(saison, equipe);
-    return Reclasse(saison, joueur, [&](TJoueur& j) {
+    return ReclasseJoueur(saison, joueur, [&](TJoueur& j) {
         j.Contrat = 100;
         j.Duree = static_cast<uint8_t>(AnneeSaison(saison));
         j.ClubPrec = static_cast<uint16_t>(club);
@@ -97,7 +98,7 @@ TJoueur* ArriveeJoueur(TSaison& saison, TJoueur& joueur, int equipe)
         return &joueur;
     }
     const int club = IndexClub(saison, joueur.EquipeClub);
-    return Reclasse(saison, joueur, [&](TJoueur& j) {
+    return ReclasseJoueur(saison, joueur, [&](TJoueur& j) {
         j.ClubPrec = static_cast<uint16_t>(club);
         j.EquipeClub = static_cast<uint16_t>(equipe);
         j.Duree = static_cast<uint8_t>(AnneeSaison(saison));

@@ -4,6 +4,8 @@
 // history, and moving him to another team or out of every team. The squads
 // page and the player search share them.
 
+#include <functional>
+
 class TSaison;
 class TJoueur;
 
@@ -18,6 +20,13 @@ int AnneeSaison(const TSaison& saison);
 // division. A national championship fills the national figures, any other the
 // international ones.
 void AjouteLignesJoueur(int annee, int clubPrec, TSaison& saison, TJoueur& joueur);
+
+// Takes the player out of the registry, lets `change` alter his teams and puts
+// him back, so the team lists and the name order follow. A namesake of his new
+// team absorbs him through the players' merge (RechercheJoueurs::
+// FusionneJoueurs): his career, values and match data go to the namesake.
+// Returns the player the registry holds for him; null when it held him not.
+TJoueur* ReclasseJoueur(TSaison& saison, TJoueur& joueur, const std::function<void(TJoueur&)>& change);
 
 // Moves the player from `ancienneEquipe` to `nouvelleEquipe` (club or national
 // team by the season's current championship) as a transfer: his season is

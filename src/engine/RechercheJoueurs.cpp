@@ -105,6 +105,90 @@ bool CompoNomme(const TInfoComp& M, int Id)
     return false;
 }
 
+// The words of a side that make a player count in a match: the eleven
+// starters and the three who came on.
+constexpr int MotsPresence[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17};
+
+bool Present(const TInfoComp& M, int Cote, int Id)
+{
+    for (int i : MotsPresence)
+        if (M.GetCompoCote(Cote, i) == Id)
+            return true;
+    return false;
+}
+
+// Calls F on each side of each match of the season.
+template <class F> void PourChaqueCote(const TSaison& Saison, F&& f)
+{
+    for (int k = 1; k <= Saison.NbChampionnat(); ++k) {
+        const TDonneesChampionnat& c = *Saison.GetChampionnat(k);
+        for (int n = 1; n <= c.GetNbJour(); ++n)
+            if (TInfoCompJour* jour = c.GetJournee(n))
+                for (int m = 0; m < jour->NbMatch(); ++m)
+                    for (int cote = 0; cote < 2; ++cote)
+                        f(*jour->GetMatch(m), cote);
+    }
+}
+
+// A player twice in a line-up leaves his second starting place empty (with
+// its rating); a substitution that brings him on again goes, with its
+// minute and rating.
+void GardeUneFois(TInfoComp& M, int Cote, int Id)
+{
+    constexpr uint8_t SansNote = 255;
+    bool present = false;
+    for (int i = 1; i <= 11; ++i)
+        if (M.GetCompoCote(Cote, i) == Id) {
+            if (present) {
+                M.SetCompoCote(Cote, i, 0);
+                M.SetNoteCote(Cote, i, SansNote);
+            }
+            present = true;
+        }
+    for (int s = 1; s <= 3; ++s)
+        if (M.GetCompoCote(Cote, 11 + 2 * s) == Id) {
+            if (present) {
+                M.SetCompoCote(Cote, 10 + 2 * s, 0);
+                M.SetCompoCote(Cote, 11 + 2 * s, 0);
+                M.SetCompoCote(Cote, 17 + s, M.GetCompoCote(Cote, 17 + s) & 0xFF00);
+                M.SetNoteCote(Cote, 11 + s, SansNote);
+            }
+            present = true;
+        }
+}
+
+// A takes what B holds where he holds nothing.
+void CompleteValeurs(TJoueur& A, const TJoueur& B)
+{
+    auto complete = [](auto& champ, const auto& autre, int vide) {
+        if (static_cast<int>(champ) == vide)
+            champ = autre;
+    };
+    complete(A.Age, B.Age, 0);
+    complete(A.Duree, B.Duree, 0);
+    complete(A.Maillot, B.Maillot, 0);
+    complete(A.MaillotNational, B.MaillotNational, 0);
+    complete(A.Taille, B.Taille, 0);
+    complete(A.Poids, B.Poids, 0);
+    complete(A.nSelectionNationale, B.nSelectionNationale, 0);
+    complete(A.Image, B.Image, 0);
+    complete(A.CodePays, B.CodePays, 65535);
+    complete(A.ClubPrec, B.ClubPrec, 65535);
+    // Contract 0 and 99 are both unknown; birth dates 0 and 2 both none.
+    if ((A.Contrat == 0 || A.Contrat == 99) && B.Contrat != 0 && B.Contrat != 99)
+        A.Contrat = B.Contrat;
+    if ((A.DateNaissance == 0 || A.DateNaissance == 2) && B.DateNaissance != 0 && B.DateNaissance != 2)
+        A.DateNaissance = B.DateNaissance;
+    if (A.SelectionNationale.empty())
+        A.SelectionNationale = B.SelectionNationale;
+    std::vector<TStatHistorique> lignes;
+    for (int i = 0; i < A.NbHistorique(); ++i)
+        lignes.push_back(*A.GetHistorique(i));
+    for (int i = 0; i < B.NbHistorique(); ++i)
+        if (std::find(lignes.begin(), lignes.end(), *B.GetHistorique(i)) == lignes.end())
+            A.AjouteHistorique(*B.GetHistorique(i));
+}
+
 } // namespace
 
 bool NomCorrespond(const std::string& Motif, const std::string& Nom)
@@ -186,10 +270,21 @@ bool SupprimeJoueur(TSaison& Saison, const TJoueur* Joueur)
     return Saison.Joueurs().Retire(Joueur) != nullptr;
 }
 
+int MatchsCommuns(const TSaison& Saison, int IdA, int IdB)
+{
+    int nombre = 0;
+    PourChaqueCote(Saison, [&](const TInfoComp& M, int Cote) {
+        if (IdA != IdB && Present(M, Cote, IdA) && Present(M, Cote, IdB))
+            ++nombre;
+    });
+    return nombre;
+}
+
 void FusionneJoueurs(TSaison& Saison, TJoueur& A, const TJoueur* B)
 {
     if (!B || B == &A)
         return;
+    CompleteValeurs(A, *B);
     // Both sides are signed corrections: B's lowered total must not pass for a
     // large one and overwrite A's.
     for (int i = 0; i < B->NbStatHist(); ++i) {
@@ -201,6 +296,7 @@ void FusionneJoueurs(TSaison& Saison, TJoueur& A, const TJoueur* B)
     }
     TListeRenumerotation renum{{B->Numero, A.Numero}};
     Saison.AppliqueRenumJoueurs(renum);
+    PourChaqueCote(Saison, [&](TInfoComp& M, int Cote) { GardeUneFois(M, Cote, A.Numero); });
     Saison.Joueurs().Retire(B);
     // His season figures now count B's matches too.
     Saison.RecalculeJoueur(A.Numero, A.GetEquipe());

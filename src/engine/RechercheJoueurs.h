@@ -52,8 +52,16 @@ bool JoueurUtilise(const TSaison& Saison, int Id);
 // when some do (his id would pass to the next player created).
 bool SupprimeJoueur(TSaison& Saison, const TJoueur* Joueur);
 
-// Merges B into A: A's career figures of each competition are raised to B's
-// where lower, B's match data name A, and B leaves the registry and is freed.
+// The matches in which both players stood in one line-up, as starters or
+// coming on.
+int MatchsCommuns(const TSaison& Saison, int IdA, int IdB);
+
+// The one merge of two players: B into A. A keeps his values and takes B's
+// where he has none (photo, contract, birth, size, shirt...); his career
+// figures of each competition are raised to B's where lower and B's career
+// lines he lacks join his; B's match data name A, who then stands once in
+// each line-up; B leaves the registry and is freed (one the registry does not
+// hold is left to its owner).
 void FusionneJoueurs(TSaison& Saison, TJoueur& A, const TJoueur* B);
 
 } // namespace RechercheJoueurs

@@ -533,15 +533,19 @@ void EnregistreFicheEntraineur(TFicheEntraineur fiche)
     Fiche<TFicheEntraineur>() = std::move(fiche);
 }
 
-bool OuvreFicheJoueur(TSaison& saison, int numChampionnat, TJoueur*& joueur, int mode, bool* change)
+int OuvreFicheJoueur(TSaison& saison, int numChampionnat, int id, int mode, bool* change, int posteDefaut)
 {
-    return OuvreFiche<TFicheJoueur>(change, saison, numChampionnat, joueur, mode);
-}
-
-bool OuvreFicheJoueur(TSaison& saison, int numChampionnat, TJoueur*& joueur, int mode, bool* change, int posteDefaut)
-{
+    TJoueur* joueur = id != 0 ? saison.Joueurs().ChercheId(id) : nullptr;
+    if (id != 0 && !joueur) {
+        if (change)
+            *change = false;
+        return 0;
+    }
     const int poste = posteDefaut >= 0 && posteDefaut < 15 ? posteDefaut + 1 : 0;
-    return OuvreFicheJoueur(saison, numChampionnat, joueur, mode | (poste << DecalagePosteDefaut), change);
+    // What the card hands back is alive; what it was given may be gone.
+    if (!OuvreFiche<TFicheJoueur>(change, saison, numChampionnat, joueur, mode | (poste << DecalagePosteDefaut)))
+        return 0;
+    return joueur ? joueur->Numero : 0;
 }
 
 bool OuvreFicheArbitre(TSaison& saison, int numChampionnat, TPersonnelStat*& arbitre, bool* change)
@@ -559,21 +563,15 @@ bool OuvreFicheEntraineur(TSaison& saison, TEntraineur*& entraineur, bool* chang
     return OuvreFiche<TFicheEntraineur>(change, saison, entraineur);
 }
 
-TJoueur* AfficheFicheJoueur(int Id, TSaison* Saison, bool* Change)
+int AfficheFicheJoueur(int Id, TSaison& Saison, bool* Change)
 {
-    if (Change)
-        *Change = false;
-    if (Id < 1 || !Saison)
-        return nullptr;
-    TJoueur* joueur = Saison->Joueurs().ChercheId(Id);
-    if (!joueur)
-        return nullptr;
-    const int mode = 0x30000 + (joueur->GetEquipe() & 0xFFFF);
-    TJoueur* entree = joueur;
-    // The card may move him in the registry: what it hands back is the player.
-    if (!OuvreFicheJoueur(*Saison, Saison->GetNumChampCourant(), entree, mode, Change))
-        return nullptr;
-    return entree ? entree : joueur;
+    const TJoueur* joueur = Id > 0 ? Saison.Joueurs().ChercheId(Id) : nullptr;
+    if (!joueur) {
+        if (Change)
+            *Change = false;
+        return 0;
+    }
+    return OuvreFicheJoueur(Saison, Saison.GetNumChampCourant(), Id, 0x30000 + (joueur->GetEquipe() & 0xFFFF), Change);
 }
 
 namespace {

@@ -346,9 +346,10 @@ std::vector<std::string> CouleursTableParam(const TLignesParam& Params);
 // The cards of people and places. Each card's unit registers its card here
 // and pages open them through the openers below, never through the card's
 // unit. A card runs modally on the entry (nullptr: a new one); it answers
-// true when it closed with OK, hands the entry back (the one it created, or
-// nullptr when it made none) and sets *Change when it changed the season.
-// Without a registered card an opener shows nothing and answers false.
+// true when it closed with OK, hands the entry back (the one it created, the
+// one it kept when it merged the entry into another, or nullptr when it made
+// none) and sets *Change when it changed the season. Without a registered
+// card an opener shows nothing and answers false.
 using TFicheJoueur = std::function<bool(TSaison& saison, int numChampionnat, TJoueur*& joueur, int mode, bool* change)>;
 using TFicheArbitre = std::function<bool(TSaison& saison, int numChampionnat, TPersonnelStat*& arbitre, bool* change)>;
 using TFicheStade = std::function<bool(TSaison& saison, TStade*& stade, bool* change)>;
@@ -357,18 +358,23 @@ void EnregistreFicheJoueur(TFicheJoueur fiche); // nullptr: none
 void EnregistreFicheArbitre(TFicheArbitre fiche);
 void EnregistreFicheStade(TFicheStade fiche);
 void EnregistreFicheEntraineur(TFicheEntraineur fiche);
-bool OuvreFicheJoueur(TSaison& saison, int numChampionnat, TJoueur*& joueur, int mode, bool* change = nullptr);
-// The same for a new player who starts at that position (an index of the
-// card's position list); the position travels in the mode's bits 20 to 23.
-bool OuvreFicheJoueur(TSaison& saison, int numChampionnat, TJoueur*& joueur, int mode, bool* change, int posteDefaut);
+// The one way pages open the player card: on the player of that id, or on a
+// new player when Id is 0 (PosteDefaut: his position, an index of the card's
+// list; -1 the card's own). Answers the id of the player the card answers
+// for once closed with OK: the one it created, or the teammate kept when it
+// merged the player into him; 0 on Cancel, for an unknown id or a new card
+// left without a name. The card may free the player it opened on: a page
+// holds no player pointer across it, only ids.
+int OuvreFicheJoueur(TSaison& saison, int numChampionnat, int id, int mode, bool* change = nullptr,
+                     int posteDefaut = -1);
+// The new player's position travels in the mode's bits 20 to 23.
 constexpr int DecalagePosteDefaut = 20;
 bool OuvreFicheArbitre(TSaison& saison, int numChampionnat, TPersonnelStat*& arbitre, bool* change = nullptr);
 bool OuvreFicheStade(TSaison& saison, TStade*& stade, bool* change = nullptr);
 bool OuvreFicheEntraineur(TSaison& saison, TEntraineur*& entraineur, bool* change = nullptr);
-// Opens the card on the player of that id; the player when accepted, else
-// nullptr. *Change tells whether the card changed the season (an untouched OK
-// changes nothing).
-TJoueur* AfficheFicheJoueur(int Id, TSaison* Saison, bool* Change = nullptr);
+// The card as the statistics pages open it on the player of that id: the
+// current championship, his team, the season panel shown.
+int AfficheFicheJoueur(int Id, TSaison& Saison, bool* Change = nullptr);
 
 // The help pages of the user's language, for the cards: their openers reach
 // them without the main window, which sets this when it learns its language.

@@ -503,12 +503,15 @@ void TEffectifs::ValideLigne(int Ligne)
         ecrit(j->Age, std::max(LitAnnee(FGrille.GetTexte(ColonneNaissance, r)), 0));
         ecrit(j->Duree, std::max(LitAnnee(FGrille.GetTexte(ColonneArrivee, r)), 0));
 
-        // Renamed as a teammate, he would be merged into him: only on the
-        // user's word; No keeps both and the row shows his name again.
+        // Renamed as a teammate, he is merged into him, only on the user's
+        // word, once the row is written to him; No keeps both and the row
+        // shows his name again.
         bool renomme = true;
+        TJoueur* garde = nullptr;
         if (!nouveau && (NormaliseNom(j->Nom) != NormaliseNom(nom) || NormaliseNom(j->Prenom) != NormaliseNom(prenom)))
-            if (const TJoueur* autre = FSaison.Joueurs().ChercheDoublon(j, nom, prenom)) {
-                renomme = VuesRecherche::AccepteFusion(*autre, *j);
+            if (TJoueur* autre = FSaison.Joueurs().ChercheDoublon(j, nom, prenom)) {
+                renomme = VuesRecherche::AccepteFusion(FSaison, *autre, *j);
+                garde = renomme ? autre : nullptr;
                 rafraichir = rafraichir || !renomme;
             }
         bool ordre = false;
@@ -549,7 +552,12 @@ void TEffectifs::ValideLigne(int Ligne)
         }
 
         TListeRenumerotation renum;
-        if (nouveau) {
+        if (garde) {
+            RechercheJoueurs::FusionneJoueurs(FSaison, *garde, j);
+            j = garde;
+            FGrille.SetDonnee(0, r, j->Numero);
+            change = true;
+        } else if (nouveau) {
             j = FSaison.Joueurs().Ajoute(std::move(nouveau), &renum);
             FGrille.SetDonnee(0, r, j ? j->Numero : 0);
         } else if (ordre) {
@@ -589,11 +597,10 @@ void TEffectifs::Edite(int Ligne, const TFiche& Fiche)
     const int id = avant ? avant->Numero : 0;
     const int poste = PosteDefaut(Ligne, false);
     ValideTout();
-    TJoueur* joueur = saisie || id <= 0 ? nullptr : FSaison.Joueurs().ChercheId(id);
-    if (!saisie && !joueur)
+    if (!saisie && (id <= 0 || !FSaison.Joueurs().ChercheId(id)))
         return;
     bool change = false;
-    if (Fiche(joueur, FChampComparaison, ModeFiche(), poste, &change) && change) {
+    if (Fiche(saisie ? 0 : id, FChampComparaison, ModeFiche(), poste, &change) > 0 && change) {
         Modifie();
         RemplitGrille();
     }
@@ -605,9 +612,8 @@ void TEffectifs::Insere(int Ligne, const TFiche& Fiche)
         return;
     const int poste = PosteDefaut(Ligne, false);
     ValideTout();
-    TJoueur* joueur = nullptr;
     bool change = false;
-    if (Fiche(joueur, FChampComparaison, ModeFiche(), poste, &change)) {
+    if (Fiche(0, FChampComparaison, ModeFiche(), poste, &change) > 0) {
         if (change)
             Modifie();
         RemplitGrille();
@@ -701,18 +707,23 @@ bool TSaisieRapide::Ajoute(const std::string& Texte, bool AfficheFiche, const TF
         nouveau->SetEquipe(equipe);
         nouveau->ClubPrec = 65535;
         nouveau->Duree = static_cast<uint8_t>(AnneeSaison(FSaison));
-        // The card edits him before he joins the registry: a cancel leaves
-        // the season as it was.
-        joueur = nouveau.get();
-        bool modifie = false;
-        accepte = Fiche && Fiche(joueur, num, mode, 2, &modifie);
-        if (!accepte)
+        if (!Fiche)
             return false;
-        if (joueur == nouveau.get() || joueur == nullptr) {
-            TListeRenumerotation renum;
-            joueur = FSaison.Joueurs().Ajoute(std::move(nouveau), &renum);
-            FSaison.AppliqueRenumJoueurs(renum);
+        // The card opens on a player of the registry; a cancel takes him out
+        // again, so the season is as it was. A namesake of the team is
+        // already held: the card opens on him and he stays.
+        TListeRenumerotation renum;
+        const TJoueur* ajoute = FSaison.Joueurs().Ajoute(std::move(nouveau), &renum);
+        const bool neuf = renum.empty();
+        const int id = ajoute ? ajoute->Numero : 0;
+        bool modifie = false;
+        const int garde = Fiche(id, num, mode, 2, &modifie);
+        if (garde == 0) {
+            if (neuf)
+                FSaison.Joueurs().Retire(FSaison.Joueurs().ChercheId(id));
+            return false;
         }
+        joueur = FSaison.Joueurs().ChercheId(garde);
         change = true;
     } else {
         joueur = FSaison.Joueurs().ChercheId(trouve->Id);
@@ -722,7 +733,9 @@ bool TSaisieRapide::Ajoute(const std::string& Texte, bool AfficheFiche, const TF
         change = true;
         if (joueur && AfficheFiche) {
             bool modifie = false;
-            accepte = Fiche && Fiche(joueur, num, mode, 2, &modifie);
+            const int garde = Fiche ? Fiche(joueur->Numero, num, mode, 2, &modifie) : 0;
+            accepte = garde > 0;
+            joueur = accepte ? FSaison.Joueurs().ChercheId(garde) : nullptr;
         }
     }
     if (joueur && accepte)

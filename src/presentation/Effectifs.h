@@ -59,10 +59,11 @@ bool EstColonneAnnee(int Col);
 // HTML table in those colours without the entry row, or the unknown-team line.
 std::string EffectifEquipe(TSaison& Saison, const std::string& NomEquipe, const std::vector<std::string>& Couleurs);
 
-// The card the page opens: on Joueur (nullptr: a new one) with that
-// championship number, mode and default position; true on OK, Joueur then
-// the player shown, *Change whether the season changed.
-using TFiche = std::function<bool(TJoueur*& Joueur, int NumChampionnat, int Mode, int PosteDefaut, bool* Change)>;
+// The card the page opens: on the player of that id (0: a new one) with that
+// championship number, mode and default position; the id of the player it
+// answers for on OK (the one kept after a merge), else 0; *Change whether the
+// season changed.
+using TFiche = std::function<int(int Id, int NumChampionnat, int Mode, int PosteDefaut, bool* Change)>;
 
 // What the page shows and does, on the season and the page's grid.
 class TEffectifs {

@@ -25,6 +25,7 @@ constexpr std::array<TColor, 2> CouleursSeries{0x808000, 0x800000};
 constexpr uint8_t Gauche = 0, Centre = 1;
 constexpr int TexteAucun = 185;
 constexpr int TexteSansEquipe = 186;
+constexpr int TexteMatchCommun = 3900;
 
 struct TColonne {
     int Titre; // text id, 0 none
@@ -146,11 +147,13 @@ int HauteurGrille(const TModeleGrille& Grille)
     return (Grille.GetDefaultRowHeight() + 1) * Grille.GetRowCount();
 }
 
-bool AccepteFusion(const TJoueur& Garde, const TJoueur& Autre)
+bool AccepteFusion(const TSaison& Saison, const TJoueur& Garde, const TJoueur& Autre)
 {
     const std::string garde = Trim(Garde.Prenom + " " + Garde.Nom);
-    return MessageUtil(TraduitFmt(297, {garde, Trim(Autre.Prenom + " " + Autre.Nom), garde}),
-                       BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui;
+    std::string question = TraduitFmt(297, {garde, Trim(Autre.Prenom + " " + Autre.Nom), garde});
+    if (RechercheJoueurs::MatchsCommuns(Saison, Garde.Numero, Autre.Numero) > 0)
+        question += "\n\n" + TraduitFmt(TexteMatchCommun, {garde});
+    return MessageUtil(question, BoutonsMessage::Oui | BoutonsMessage::Non) == ReponseMessage::Oui;
 }
 
 } // namespace VuesRecherche
@@ -219,10 +222,7 @@ bool TControleurRecherche::Fusionne(int Cible, int Source, const std::function<v
 {
     TJoueur* a = JoueurLigne(Cible);
     const TJoueur* b = JoueurLigne(Source);
-    if (!a || !b || a == b)
-        return false;
-    if (MessageUtil(TraduitFmt(297, {a->Nom, b->Nom, a->Nom}), BoutonsMessage::Oui | BoutonsMessage::Non) !=
-        ReponseMessage::Oui)
+    if (!a || !b || a == b || !AccepteFusion(FSaison, *a, *b))
         return false;
     RechercheJoueurs::FusionneJoueurs(FSaison, *a, b);
     if (OuvreFiche)

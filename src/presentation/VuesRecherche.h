@@ -31,8 +31,10 @@ void AfficheDoublons(const TSaison& Saison, const std::vector<std::vector<TJoueu
 int IdLigne(const TModeleGrille& Grille, int Ligne);
 // The height that shows every row: (row height + 1) per row.
 int HauteurGrille(const TModeleGrille& Grille);
-// Asks whether Autre may be merged into Garde (full names): true on Yes.
-bool AccepteFusion(const TJoueur& Garde, const TJoueur& Autre);
+// The question every page asks before it merges two players (then through
+// RechercheJoueurs::FusionneJoueurs): whether Autre may be merged into Garde
+// (full names), said too when both stood in one match's line-up. True on Yes.
+bool AccepteFusion(const TSaison& Saison, const TJoueur& Garde, const TJoueur& Autre);
 
 } // namespace VuesRecherche
 

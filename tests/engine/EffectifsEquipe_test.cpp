@@ -133,6 +133,11 @@ TEST(EffectifsEquipe, ReleaseKeepsThePlayerWithoutATeam)
     EXPECT_EQ(s.Saison.Joueurs().Nombre(), 2);
     EXPECT_EQ(j->NbHistorique(), 0) << "a release archives nothing";
     EXPECT_TRUE(s.Saison.Joueurs().GetListeEquipe(0)->empty());
+    // His namesake released too is merged into him, photo kept.
+    TJoueur* homonyme = s.Saison.Joueurs().AjouteSimple(s.Saison.CreeJoueur("Alpha", "Albert", 3, 1));
+    homonyme->Image = 5;
+    EXPECT_EQ(LibereJoueur(s.Saison, *homonyme, 1), j);
+    EXPECT_EQ(j->Image, 5);
 }
 
 TEST(EffectifsEquipe, QuickEntryMoveFollowsTheCurrentChampionship)

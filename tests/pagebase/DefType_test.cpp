@@ -302,8 +302,7 @@ TEST(OuvreFiche, ChaqueCarteParSonOuvreur)
     EXPECT_FALSE(OuvreFicheEntraineur(*saison, entraineur));
     TPersonnelStat* arbitre = nullptr;
     EXPECT_FALSE(OuvreFicheArbitre(*saison, 1, arbitre));
-    TJoueur* joueur = nullptr;
-    EXPECT_FALSE(OuvreFicheJoueur(*saison, 1, joueur, 0));
+    EXPECT_EQ(OuvreFicheJoueur(*saison, 1, 0, 0), 0);
 
     // A card hands back the entry it made, and its change; each opener
     // reaches its own card only.
@@ -471,7 +470,7 @@ TEST(AfficheFicheJoueur, OuvreLaFicheEnregistree)
     int mode = 0;
     bool accepte = true;
     EnregistreFicheJoueur(nullptr);
-    EXPECT_EQ(AfficheFicheJoueur(3, saison.get()), nullptr); // no card yet
+    EXPECT_EQ(AfficheFicheJoueur(3, *saison), 0); // no card yet
 
     EnregistreFicheJoueur([&](TSaison&, int n, TJoueur*&, int m, bool*) {
         ++appels;
@@ -479,18 +478,17 @@ TEST(AfficheFicheJoueur, OuvreLaFicheEnregistree)
         mode = m;
         return accepte;
     });
-    EXPECT_EQ(AfficheFicheJoueur(0, saison.get()), nullptr);
-    EXPECT_EQ(AfficheFicheJoueur(999, saison.get()), nullptr);
-    EXPECT_EQ(AfficheFicheJoueur(3, nullptr), nullptr);
+    EXPECT_EQ(AfficheFicheJoueur(0, *saison), 0);
+    EXPECT_EQ(AfficheFicheJoueur(999, *saison), 0);
     EXPECT_EQ(appels, 0);
 
     TJoueur* joueur = saison->Joueurs().ChercheId(3);
     ASSERT_NE(joueur, nullptr);
-    EXPECT_EQ(AfficheFicheJoueur(3, saison.get()), joueur);
+    EXPECT_EQ(AfficheFicheJoueur(3, *saison), 3);
     EXPECT_EQ(numChamp, 2);
     EXPECT_EQ(mode, 0x30000 + joueur->GetEquipe());
     accepte = false;
-    EXPECT_EQ(AfficheFicheJoueur(3, saison.get()), nullptr);
+    EXPECT_EQ(AfficheFicheJoueur(3, *saison), 0);
     EXPECT_EQ(appels, 2);
     EnregistreFicheJoueur(nullptr);
 }

@@ -376,25 +376,25 @@ TEST_F(EffectifsTest, ReleaseAndTransfer)
 TEST_F(EffectifsTest, TheCardOpensInItsModes)
 {
     Page->Remplit(1, false);
-    TJoueur* vu = nullptr;
+    int vu = -1;
     int mode = 0, champ = 0, poste = -1;
     bool change = false;
-    const TFiche fiche = [&](TJoueur*& j, int n, int m, int p, bool* c) {
-        vu = j;
+    const TFiche fiche = [&](int id, int n, int m, int p, bool* c) {
+        vu = id;
         champ = n;
         mode = m;
         poste = p;
         *c = change;
-        return true;
+        return id > 0 ? id : 1;
     };
     Page->Edite(LigneDe("Attaquant"), fiche);
-    EXPECT_EQ(vu, Attaquant);
+    EXPECT_EQ(vu, Attaquant->Numero);
     EXPECT_EQ(mode, 0x10000);
     EXPECT_EQ(champ, 1);
     EXPECT_EQ(Modifications, 0) << "an untouched card";
     change = true;
     Page->Edite(Saisie(), fiche);
-    EXPECT_EQ(vu, nullptr);
+    EXPECT_EQ(vu, 0);
     EXPECT_EQ(poste, 3) << "the forward above";
     EXPECT_EQ(Modifications, 1);
     Page->Insere(LigneDe("Defa"), fiche);
@@ -411,12 +411,12 @@ TEST_F(EffectifsTest, QuickEntry)
     EXPECT_EQ(rapide.Presents(), std::vector<std::string>{"Breton Bruno (Brest)"});
     int cartes = 0;
     bool accepte = true;
-    TJoueur* montre = nullptr;
-    const TFiche fiche = [&](TJoueur*& j, int, int m, int, bool*) {
+    const TJoueur* montre = nullptr;
+    const TFiche fiche = [&](int id, int, int m, int, bool*) {
         ++cartes;
-        montre = j;
+        montre = Saison.Joueurs().ChercheId(id);
         EXPECT_EQ(m, 0x10001);
-        return accepte;
+        return accepte ? id : 0;
     };
     EXPECT_FALSE(rapide.Ajoute("  ", true, fiche));
     EXPECT_EQ(cartes, 0);

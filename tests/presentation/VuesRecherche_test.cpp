@@ -191,7 +191,7 @@ TEST_F(VuesRechercheTest, LaFusionDemandeConfirmationPuisOuvreLaFicheDuJoueurGar
     Messages.Repond(ReponseMessage::Non);
     EXPECT_FALSE(Controleur.Fusionne(Ligne(1), Ligne(2), ouvre));
     ASSERT_EQ(Messages.Messages.size(), 1u);
-    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(297, {"Dupont", "Dupond", "Dupont"}));
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(297, {"Jean Dupont", "Jean Dupond", "Jean Dupont"}));
     EXPECT_EQ(Messages.Messages[0].Flags, BoutonsMessage::Oui | BoutonsMessage::Non);
     EXPECT_EQ(Saison.Joueurs().Nombre(), 2);
     EXPECT_EQ(Champ().GetButeursJournee(1)->Get(0)->GetJoueur(), 2);

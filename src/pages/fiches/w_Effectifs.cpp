@@ -152,8 +152,8 @@ Tf_Effectifs::~Tf_Effectifs() = default;
 
 Effectifs::TFiche Tf_Effectifs::Fiche()
 {
-    return [this](TJoueur*& joueur, int num, int mode, int poste, bool* change) {
-        return OuvreFicheJoueur(*Saison, num, joueur, mode, change, poste);
+    return [this](int id, int num, int mode, int poste, bool* change) {
+        return OuvreFicheJoueur(*Saison, num, id, mode, change, poste);
     };
 }
 

@@ -9,6 +9,7 @@
 #include "controls/GraphHorizontal.h"
 #include "controls/ImageFond.h"
 #include "controls/ImageQt.h"
+#include "engine/EffectifsEquipe.h"
 #include "engine/RechercheJoueurs.h"
 #include "files/ImageManager.h"
 #include "model/AnneeSaisie.h"
@@ -503,6 +504,9 @@ void Tf_FicheJoueur::FormShow()
         cb_Nationalite->setCurrentIndex(-1);
         cb_Nationalite->setEditText(QString());
         cb_Poste->setCurrentIndex(PosteDefaut >= 0 && PosteDefaut < cb_Poste->count() ? PosteDefaut : -1);
+        // No page gives a new player a club: the box waits for the user's.
+        cb_Actuel->setCurrentIndex(-1);
+        cb_Actuel->setEditText(QString());
         FLibelleEquipe->setText(Q(Saison->GetNomEquipe(EquipeCarte())));
     }
     pc_FicheJoueur->setCurrentIndex(0);
@@ -912,29 +916,18 @@ void Tf_FicheJoueur::e_NomChange()
     TJoueur* trouve = registre.ChercheNom(Majuscules(nom), Majuscules(prenom));
     if (!trouve)
         return;
-    if (International()) {
-        registre.SetEquipeNationale(trouve, EquipeCarte());
-        FJoueurDeplace = true;
-        b_Annuler->hide();
-        Joueur = trouve;
-        AfficheJoueur(*trouve);
-        return;
-    }
+    // In an international championship he joins the national team at once;
+    // from another club, on the user's word. He arrives as the quick entry
+    // brings a player, and a namesake of the team absorbs him.
     const uint16_t equipe = trouve->EquipeClub;
-    if (equipe < 65535 && equipe != EquipeCarte()) {
-        const std::string question = TraduitFmt(99, {Saison->GetNomEquipe(equipe)});
-        if (MessageUtil(question, BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
+    const bool autreClub = equipe < 65535 && equipe != EquipeCarte();
+    if (International() || autreClub) {
+        if (!International() && MessageUtil(TraduitFmt(99, {Saison->GetNomEquipe(equipe)}),
+                                            BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
             return;
-        std::unique_ptr<TJoueur> pris = registre.Retire(trouve);
-        if (!pris)
+        TJoueur* remis = ArriveeJoueur(*Saison, *trouve, EquipeCarte());
+        if (!remis)
             return;
-        const int club = Saison->ChercheClubPrec(Saison->GetNomEquipe(equipe), true);
-        pris->ClubPrec = static_cast<uint16_t>(club >= 0 ? club : 65535);
-        pris->EquipeClub = EquipeCarte();
-        pris->Duree = static_cast<uint8_t>(PremiereAnnee(Saison));
-        TListeRenumerotation renum;
-        TJoueur* remis = registre.Ajoute(std::move(pris), &renum);
-        Saison->AppliqueRenumJoueurs(renum);
         FJoueurDeplace = true;
         b_Annuler->hide();
         Joueur = remis;
@@ -979,19 +972,12 @@ void Tf_FicheJoueur::b_ValiderClick()
         return;
     // Names as a reopened season gives them back.
     const std::string nom = TexteRelu(S(e_Nom->text())), prenom = TexteRelu(S(e_Prenom->text()));
-    // Renamed as a teammate, he would be merged into him: only on the user's word.
-    if (Saison && Joueur) {
-        TJoueur* autre = Saison->Joueurs().ChercheDoublon(Joueur, nom.empty() ? Joueur->Nom : nom, prenom);
-        if (autre) {
-            if (!VuesRecherche::AccepteFusion(*autre, *Joueur))
-                return;
-            RechercheJoueurs::FusionneJoueurs(*Saison, *autre, Joueur);
-            Joueur = autre;
-            Tag = 1;
-            SetModalResult(ResultatModal::Ok);
-            return;
-        }
-    }
+    // Renamed as a teammate, he is merged into him, only on the user's word:
+    // what the card holds is written to him first, for the merge to keep.
+    TJoueur* garde =
+        Saison && Joueur ? Saison->Joueurs().ChercheDoublon(Joueur, nom.empty() ? Joueur->Nom : nom, prenom) : nullptr;
+    if (garde && !VuesRecherche::AccepteFusion(*Saison, *garde, *Joueur))
+        return;
     SetModalResult(ResultatModal::Ok);
     if (!Saison)
         return;
@@ -1005,15 +991,9 @@ void Tf_FicheJoueur::b_ValiderClick()
         if (cb_Poste->currentIndex() >= 0 && J->GetNumeroPoste() != cb_Poste->currentIndex() + 1)
             change = true;
     } else if (FTrouve) {
-        std::unique_ptr<TJoueur> pris = registre.Retire(FTrouve);
+        J = ReclasseJoueur(*Saison, *FTrouve, [this](TJoueur& j) { FixeEquipes(j); });
         FTrouve = nullptr;
-        if (pris) {
-            FixeEquipes(*pris);
-            TListeRenumerotation renum;
-            J = registre.Ajoute(std::move(pris), &renum);
-            Saison->AppliqueRenumJoueurs(renum);
-            change = true;
-        }
+        change = J != nullptr;
     }
     if (!J) {
         if (nom.empty()) {
@@ -1130,7 +1110,11 @@ void Tf_FicheJoueur::b_ValiderClick()
     }
 
     TListeRenumerotation renum;
-    if (nouveau)
+    if (garde) {
+        RechercheJoueurs::FusionneJoueurs(*Saison, *garde, J);
+        J = garde;
+        change = true;
+    } else if (nouveau)
         J = registre.Ajoute(std::move(nouveau), &renum);
     else if (ordre)
         J = registre.ChangeEquipe(J, &renum);

@@ -295,7 +295,7 @@ void Tf_Recherche::mi_EditerClick()
     if (!FControleur || id == AucunId)
         return;
     bool change = false;
-    AfficheFicheJoueur(id, Saison, &change);
+    AfficheFicheJoueur(id, *Saison, &change);
     if (!change)
         return;
     FControleur->Refait();
@@ -331,7 +331,7 @@ void Tf_Recherche::sg_RechercheDragDrop(int Ligne)
         return;
     const auto ouvreFiche = [this](int id) {
         bool change = false;
-        AfficheFicheJoueur(id, Saison, &change);
+        AfficheFicheJoueur(id, *Saison, &change);
     };
     if (!FControleur->Fusionne(Ligne, sg_Recherche->GetRow(), ouvreFiche))
         return;

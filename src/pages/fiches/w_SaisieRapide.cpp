@@ -81,10 +81,10 @@ void Tf_SaisieRapide::b_AjouterClick()
 {
     const std::string texte = cb_AjoutJoueur->currentText().toStdString();
     const size_t avant = FSaisie.Presents().size();
-    const bool change = FSaisie.Ajoute(texte, cc_AfficheFiche->Checked(),
-                                       [this](TJoueur*& j, int num, int mode, int poste, bool* modifie) {
-                                           return OuvreFicheJoueur(FSaison, num, j, mode, modifie, poste);
-                                       });
+    const bool change =
+        FSaisie.Ajoute(texte, cc_AfficheFiche->Checked(), [this](int id, int num, int mode, int poste, bool* modifie) {
+            return OuvreFicheJoueur(FSaison, num, id, mode, modifie, poste);
+        });
     for (size_t i = avant; i < FSaisie.Presents().size(); ++i)
         lb_JoueursPresents->addItem(Q(FSaisie.Presents()[i]));
     if (change)

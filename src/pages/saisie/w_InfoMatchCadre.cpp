@@ -493,7 +493,7 @@ void Tf_InfoMatchCadre::AjouteJoueur(int cote)
     const int equipe = FFeuille->IdEquipeAjout(cote);
     if (equipe < 0)
         return;
-    TJoueur* joueur = nullptr;
-    if (OuvreFicheJoueur(*Saison, Saison->GetNumChampCourant(), joueur, 0xB0000 + equipe) && joueur)
+    const int id = OuvreFicheJoueur(*Saison, Saison->GetNumChampCourant(), 0, 0xB0000 + equipe);
+    if (const TJoueur* joueur = id > 0 ? Saison->Joueurs().ChercheId(id) : nullptr)
         FFeuille->AjouteJoueur(cote, joueur);
 }

@@ -112,7 +112,7 @@ void Tf_ClassJoueur::sg_ClassjoueursDblClick()
         if (Arbitre != nullptr)
             OuvreFicheArbitre(*Saison, Saison->GetNumChampCourant(), Arbitre, &Change);
     } else {
-        AfficheFicheJoueur(Id, Saison, &Change);
+        AfficheFicheJoueur(Id, *Saison, &Change);
     }
     if (Change) {
         Modifie();

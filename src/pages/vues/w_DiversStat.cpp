@@ -43,21 +43,6 @@ QDate Aujourdhui()
     return QDate(D.Annee, D.Mois, D.Jour);
 }
 
-// The player card on the player of that id: the player when the card closed
-// with OK (nullptr else, or for an unknown id), Change when it changed him.
-TJoueur* OuvreJoueur(TSaison& Saison, int Id, bool& Change)
-{
-    Change = false;
-    TJoueur* Joueur = Saison.Joueurs().ChercheId(Id);
-    if (Joueur == nullptr)
-        return nullptr;
-    TJoueur* Entree = Joueur;
-    return OuvreFicheJoueur(Saison, Saison.GetNumChampCourant(), Entree, 0x30000 + (Joueur->GetEquipe() & 0xFFFF),
-                            &Change)
-               ? Joueur
-               : nullptr;
-}
-
 } // namespace
 
 Tf_DiversStat::Tf_DiversStat(QWidget* parent) : TFootForm(parent)
@@ -513,11 +498,14 @@ void Tf_DiversStat::sg_StatsLien(int ACol, int ARow)
     }
     if (FGenre == DiversStat::GenreJourneeJoueurs) {
         bool Change = false;
-        const TJoueur* Joueur = ACol == 1 ? OuvreJoueur(*Saison, sg_Stats->GetDonnee(ACol, ARow), Change) : nullptr;
+        // The card may merge him into a teammate: the row then names the one kept.
+        const int Id = ACol == 1 ? AfficheFicheJoueur(sg_Stats->GetDonnee(ACol, ARow), *Saison, &Change) : 0;
+        const TJoueur* Joueur = Id > 0 ? Saison->Joueurs().ChercheId(Id) : nullptr;
         if (Joueur == nullptr)
             return;
         if (Change)
             Modifie();
+        sg_Stats->SetDonnee(ACol, ARow, Id);
         // The player's name as it stands now, before his minutes.
         const std::string Ancien = sg_Stats->GetTexte(ACol, ARow);
         const size_t Parenthese = Ancien.find(" (");
@@ -541,7 +529,7 @@ void Tf_DiversStat::sg_StatsLien(int ACol, int ARow)
             Navigue(Commande::Buteurs, (FJour << 8) + Donnee);
         } else if (Donnee >= 65536) {
             bool Change = false;
-            if (OuvreJoueur(*Saison, Donnee >> 16, Change) != nullptr && Change)
+            if (AfficheFicheJoueur(Donnee >> 16, *Saison, &Change) > 0 && Change)
                 Modifie();
         } else if (const int Position = Champ->IndexEquipe(Donnee); Position >= 0) {
             Navigue(Commande::StatEquipeStatistiques, Position);
@@ -556,9 +544,9 @@ void Tf_DiversStat::sg_StatsDblClick()
     const int Ligne = sg_Stats->GetRow();
     if (Ligne < 1 || Ligne >= sg_Stats->GetRowCount())
         return;
-    const int Id = StrToIntDef(sg_Stats->GetTexte(4, Ligne), -1);
     bool Change = false;
-    if (OuvreJoueur(*Saison, Id, Change) == nullptr)
+    const int Id = AfficheFicheJoueur(StrToIntDef(sg_Stats->GetTexte(4, Ligne), -1), *Saison, &Change);
+    if (Id <= 0)
         return;
     DiversStat::RemplitLigneJoueur(*sg_Stats, Ligne, *Saison, Id);
     if (Change)

@@ -233,11 +233,13 @@ void Tf_InfoEquipes::sg_ButeurHotTrackClick(int ACol, int ARow)
         return;
     }
     bool Change = false;
-    const TJoueur* Joueur = AfficheFicheJoueur(Donnee, Saison, &Change);
+    const int Id = AfficheFicheJoueur(Donnee, *Saison, &Change);
+    const TJoueur* Joueur = Id > 0 ? Saison->Joueurs().ChercheId(Id) : nullptr;
     if (Joueur == nullptr)
         return;
     if (Change)
         Modifie();
+    sg_Buteur->SetDonnee(ACol, ARow, Id);
     sg_Buteur->SetTexte(ACol, ARow, Joueur->Nom + "  " + Joueur->Prenom);
 }
 

@@ -598,7 +598,7 @@ void Tf_StatEquipe::sg_ButeurDblClick(TColorStringGrid* Grille)
     if (Ligne < 1 || Ligne >= Grille->GetRowCount())
         return;
     bool Change = false;
-    AfficheFicheJoueur(StrToIntDef(Grille->GetTexte(3, Ligne), 0), Saison, &Change);
+    AfficheFicheJoueur(StrToIntDef(Grille->GetTexte(3, Ligne), 0), *Saison, &Change);
     if (!Change)
         return;
     Modifie();

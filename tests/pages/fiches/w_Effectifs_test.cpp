@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -33,10 +34,17 @@ namespace {
 class EffectifsPrincipale : public testsupport::FenetreSurArchive {
 protected:
     // Nice (position 1, players Charlie and Delta) is the followed team.
+    // Delta's career, photo and contract; Charlie's contract unknown.
     std::unique_ptr<TSaisonFootball> SaisonArchivee() const override
     {
         auto s = testsupport::CreeSaisonComplete();
         s->GetChampionnat(1)->SetOption(10, 1);
+        TJoueur* delta = s->Joueurs().ChercheId(4);
+        delta->SetStatHist(101, 0, 50);
+        delta->SetStatHist(101, 1, 3);
+        delta->Image = 7;
+        delta->Contrat = 2;
+        s->Joueurs().ChercheId(3)->Contrat = 99;
         return s;
     }
 
@@ -249,6 +257,56 @@ TEST_F(EffectifsPrincipale, LaSaisieRapideAjouteUnJoueur)
     });
     page->mi_SaisieRapideClick();
     EXPECT_EQ(CompteurModification, 0);
+}
+
+// Delta renamed as Charlie, Yes to the merge: Charlie gets what Delta had, and one day 1 match.
+TEST_F(EffectifsPrincipale, UnJoueurRenommeCommeUnCoequipierEstFusionneSansRienPerdre)
+{
+    Tf_Effectifs* page = Ouvre();
+    ASSERT_NE(page, nullptr);
+    TColorStringGrid& grille = *page->sg_TableauEquipe;
+    grille.setFocus();
+    grille.SelectionneCellule(2, Ligne(*page, "Delta"));
+    for (const char* texte : {"Charlie", "Carl"}) {
+        QTest::keyClick(&grille, texte[0]);
+        QTest::keyClicks(page->e_Saisie, texte + 1);
+        QTest::keyClick(page->e_Saisie, Qt::Key_Tab);
+    }
+    Messages.Repond(ReponseMessage::Oui);
+    QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.RectCellule(1, grille.GetRowCount() - 1).center());
+    EXPECT_EQ(grille.GetTexte(9, Ligne(*page, "Charlie")).substr(0, 1), "1") << "one match";
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    Fenetre->GetSaison()->RecalculeJoueurs();
+    const TJoueur* charlie = Fenetre->GetSaison()->Joueurs().ChercheId(3);
+    ASSERT_NE(charlie, nullptr);
+    EXPECT_EQ(std::tuple(charlie->GetNbMatchHist(101, 0), charlie->GetNbMatchHist(101, 1), charlie->Image,
+                         int{charlie->Contrat}, charlie->TotalMatch()),
+              std::tuple(50, 3, 7, 2, 1));
+}
+
+// Insert on Nice as a national team: the card gives the new player no club.
+TEST_F(EffectifsPrincipale, UnNouveauJoueurDeSelectionNaPasDeClub)
+{
+    ASSERT_NE(Ouvre(), nullptr);
+    Fenetre->GetSaison()->GetChampionnat(1)->Genre |= TDonneesChampionnat::TypeInternational;
+    Tf_Effectifs* page = PageDe<Tf_Effectifs>(147);
+    std::string club = "?";
+    Dialogues.Repond([&](QDialog& d) {
+        auto& f = dynamic_cast<Tf_FicheJoueur&>(d);
+        club = f.cb_Actuel->currentText().toStdString();
+        QTest::keyClicks(f.e_Nom, "Neuf");
+        QTest::mouseClick(f.b_Valider, Qt::LeftButton);
+    });
+    page->sg_TableauEquipe->setFocus();
+    QTest::keyClick(page->sg_TableauEquipe, Qt::Key_Insert);
+    EXPECT_EQ(club, "");
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    const TJoueur* neuf = Fenetre->GetSaison()->Joueurs().ChercheNom("Neuf", "");
+    ASSERT_NE(neuf, nullptr);
+    EXPECT_EQ(neuf->EquipeNationale, 1);
+    EXPECT_EQ(neuf->EquipeClub, 65535);
 }
 
 } // namespace

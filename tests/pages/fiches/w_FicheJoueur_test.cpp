@@ -354,16 +354,15 @@ TEST_F(FicheJoueurTest, OuverteParLaBaseDesPages)
         F.b_ValiderClick();
     });
     bool Change = false;
-    TJoueur* J = AfficheFicheJoueur(5, Saison.get(), &Change);
-    ASSERT_EQ(J, Joueur(5));
-    EXPECT_EQ(J->Poids, 75);
+    ASSERT_EQ(AfficheFicheJoueur(5, *Saison, &Change), 5);
+    EXPECT_EQ(Joueur(5)->Poids, 75);
     EXPECT_TRUE(Change);
     Dialogues.Repond([](QDialog& d) { Valide(dynamic_cast<Tf_FicheJoueur&>(d)); });
-    EXPECT_EQ(AfficheFicheJoueur(5, Saison.get(), &Change), Joueur(5));
+    EXPECT_EQ(AfficheFicheJoueur(5, *Saison, &Change), 5);
     EXPECT_FALSE(Change) << "an untouched OK";
     EXPECT_EQ(Dialogues.TitresFormes.size(), 2u);
     Dialogues.RepondResultat(ResultatModal::Annuler);
-    EXPECT_EQ(AfficheFicheJoueur(5, Saison.get()), nullptr);
+    EXPECT_EQ(AfficheFicheJoueur(5, *Saison), 0);
 }
 
 TEST_F(FicheJoueurTest, ToucheFiltreesDesChampsNumeriques)
@@ -607,7 +606,8 @@ TEST_F(FicheJoueurTest, RenommeCommeUnCoequipierIlNestFusionneQueSurOui)
         EXPECT_EQ(Saison->Joueurs().Nombre(), Reponse == ReponseMessage::Non ? Nombre : Nombre - 1);
     }
     ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(297, {"Carl Charlie", "Dan Delta", "Carl Charlie"}));
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(297, {"Carl Charlie", "Dan Delta", "Carl Charlie"}) + "\n\n" +
+                                              TraduitFmt(3900, {"Carl Charlie"})); // both started day 1
     EXPECT_EQ(J, Joueur(3)) << "Charlie Carl is kept";
     EXPECT_FALSE(RechercheJoueurs::JoueurUtilise(*Saison, 4)) << "with Delta's matches";
     const std::string Fichier = (Dossier / "s.xmc").string();

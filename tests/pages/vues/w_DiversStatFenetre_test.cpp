@@ -5,6 +5,7 @@
 #include "controls/ColorStringGrid.h"
 #include "controls/Editeur.h"
 #include "model/ListeDonnees.h"
+#include "pages/fiches/w_FicheJoueur.h"
 #include "pages/saisie/w_ChoixJournee.h"
 #include "pages/vues/SaisonVues.h"
 #include "pages/vues/w_DiversStat.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -79,6 +81,34 @@ TEST_F(DiversStatFenetre, BackAndForwardShowTheSameDayWithoutAsking)
     EXPECT_EQ(Page()->sg_Stats->GetTexte(1, 1), "0-0");
     EXPECT_EQ(Dialogues.TitresFormes.size(), Formes);
     testsupport::RendPng(*Fenetre, "diversstat_fenetre_resultats");
+}
+
+// A scorer's card, renamed as his teammate, Yes to the merge: the row names the one kept.
+TEST_F(DiversStatFenetre, AScorersCardMergedIntoATeammateLeavesTheRowOnTheOneKept)
+{
+    EnregistrePagesFiches();
+    DemarreSurArchive();
+    ASSERT_FALSE(HasFatalFailure());
+    Fenetre->GetSaison()->Joueurs().AjouteSimple(Fenetre->GetSaison()->CreeJoueur("Equipier", "Jean", 10, 0));
+    ASSERT_TRUE(Fenetre->ExecuteCommande(29, 3));
+    TColorStringGrid& Grille = *Page()->sg_Stats;
+    int Ligne = 1;
+    while (Ligne < Grille.GetRowCount() - 1 && Grille.GetDonnee(1, Ligne) != 9)
+        ++Ligne;
+    ASSERT_EQ(Grille.GetDonnee(1, Ligne), 9);
+    Messages.Repond(ReponseMessage::Oui);
+    Dialogues.Repond([](QDialog& d) {
+        auto& F = dynamic_cast<Tf_FicheJoueur&>(d);
+        F.e_Nom->selectAll();
+        QTest::keyClicks(F.e_Nom, "Equipier");
+        QTest::mouseClick(F.b_Valider, Qt::LeftButton);
+    });
+    QTest::mouseClick(Grille.viewport(), Qt::LeftButton, {}, Grille.RectCellule(1, Ligne).center());
+    EXPECT_EQ(Grille.GetTexte(1, Ligne), "Equipier (23\xC2\xB0)");
+    EXPECT_EQ(Grille.GetDonnee(1, Ligne), 10);
+    Fenetre->ExecuteCommande(7);
+    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+    EXPECT_EQ(Fenetre->GetSaison()->GetChampCourant()->GetButeursJournee(3)->Get(0)->GetJoueur(), 10);
 }
 
 TEST_F(DiversStatFenetre, TheDetailedReportOfTheRememberedDayPrintsItself)
