@@ -84,6 +84,9 @@ QScrollArea* Defilant(QWidget* Vue)
     Zone->setFrameShape(QFrame::NoFrame);
     Zone->setWidgetResizable(true);
     Zone->setWidget(Vue);
+    // The page's own background shows through, as under the entry view.
+    Zone->viewport()->setAutoFillBackground(false);
+    Vue->setAutoFillBackground(false);
     return Zone;
 }
 
