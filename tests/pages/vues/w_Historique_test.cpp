@@ -133,8 +133,7 @@ TEST_F(HistoriquePage, LeChoixDeLArchivePuisLesVuesSurUneMemePage)
     // The archive archived again from the main window: the standings follow it.
     page->GetArchive()->GetSaison(0)->SetScore(1, 0, 5, 0);
     page->GetArchive()->Sauve();
-    QTest::qWaitFor([page] { return page->sg_Classement->GetTexte(1, 1) == "Beta"; }, 3000);
-    EXPECT_EQ(page->sg_Classement->GetTexte(1, 1), "Beta");
+    EXPECT_TRUE(QTest::qWaitFor([page] { return page->sg_Classement->GetTexte(1, 1) == "Beta"; }, 3000));
 
     // The printed page is the results table.
     EXPECT_TRUE(page->Imprimable());
