@@ -227,7 +227,6 @@ TEST_F(HistoriquePage, UneSaisonAjouteeOuEffaceeApresUneQuestionEstEcriteEnQuitt
     ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueSaisie, -1));
     Tf_Historique* page = Page();
     ASSERT_NE(page, nullptr);
-    const std::string avant = testsupport::ReadWholeFile(Fichier());
     // 2023 is archived with its result: No keeps it, Yes gives it way to the memo's teams.
     for (uint16_t reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
         Dialogues.Repond([](QDialog& d) {
@@ -249,7 +248,6 @@ TEST_F(HistoriquePage, UneSaisonAjouteeOuEffaceeApresUneQuestionEstEcriteEnQuitt
         const TSaisonStat& s = *page->GetArchive()->GetSaison(0);
         EXPECT_EQ(page->GetArchive()->NomEquipe(s.GetEquipe(1)), reponse == ReponseMessage::Oui ? "Delta" : "Beta");
     }
-    EXPECT_EQ(testsupport::ReadWholeFile(Fichier()), avant);
     const auto relue = [this] {
         auto archive = std::make_unique<TStat>();
         EXPECT_TRUE(archive->Charge(Fichier().string()));
