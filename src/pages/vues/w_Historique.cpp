@@ -328,10 +328,10 @@ Tf_Historique::TEtatFichier Tf_Historique::EtatFichier() const
 
 void Tf_Historique::SetArchive(TStat* Archive)
 {
-    if (Archive != FArchive) {
-        FSaisieModifiee = false;
-        FArchiveModifiee = false;
-    }
+    // What the page holds of the archive shown so far is written before a view refills.
+    ValideSaisieEnCours();
+    FSaisieModifiee = false;
+    FArchiveModifiee = false;
     FArchive = Archive;
     FEtatFichier = EtatFichier();
     if (!FSurveillance->files().isEmpty() || !FSurveillance->directories().isEmpty())
