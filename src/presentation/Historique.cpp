@@ -37,6 +37,7 @@ enum : int {
     TextePoints = 40, // 40 to 47: points ... matches played
     TexteButsMarques = 48,
     TexteButsEncaisses = 49,
+    TexteContenu = 3970,
 };
 
 std::string NomEquipe(const TStat& Archive, const TSaisonStat& Saison, int i)
@@ -109,6 +110,32 @@ std::vector<std::string> ListeSaisons(const TStat& Archive)
         Lignes.push_back(TraduitFmt(TexteLigneSaison, {S->GetAnnee() + 1900, S->NbEquipes()}));
     }
     return Lignes;
+}
+
+int NbResultats(const TSaisonStat& Saison)
+{
+    int Nombre = 0;
+    for (int i = 0; i < Saison.GetN(); ++i)
+        for (int j = 0; j < Saison.GetN(); ++j) {
+            uint8_t A = NonJoue;
+            uint8_t B = NonJoue;
+            Saison.GetScore(i, j, A, B);
+            Nombre += i != j && Joue(A, B) ? 1 : 0;
+        }
+    return Nombre;
+}
+
+std::string TexteContenuSaison(const TSaisonStat& Saison)
+{
+    return TraduitFmt(TexteContenu, {Saison.GetAnnee() + 1900, Saison.NbEquipes(), NbResultats(Saison)});
+}
+
+TSaisonStat* SaisonDeLAnnee(const TStat& Archive, int Annee)
+{
+    for (int i = 0; i < Archive.NbSaisons(); ++i)
+        if (Archive.GetSaison(i)->GetAnnee() == Annee)
+            return Archive.GetSaison(i);
+    return nullptr;
 }
 
 TBilan Confrontations(const TStat& Archive, const TCritere& Critere, TModeleGrille& Grille)
@@ -318,6 +345,11 @@ void EnregistreSaisie(const TModeleGrille& Grille, TSaisonStat& Saison, int Syst
             Saison.SetScore(i - 1, j - 1, LitScore(Grille.GetTexte(2 * j - 1, i)), LitScore(Grille.GetTexte(2 * j, i)));
 }
 
+int AnneeStockee(int Annee)
+{
+    return Annee > 1900 ? Annee - 1900 : Annee;
+}
+
 TSaisonStat* AjouteSaison(TStat& Archive, int Annee, const std::vector<std::string>& Lignes)
 {
     std::vector<std::string> Noms;
@@ -327,7 +359,7 @@ TSaisonStat* AjouteSaison(TStat& Archive, int Annee, const std::vector<std::stri
     if (Noms.empty())
         return nullptr;
     const int N = std::min(static_cast<int>(Noms.size()), TSaisonStat::MaxEquipes);
-    auto Saison = std::make_unique<TSaisonStat>(N, Annee > 1900 ? Annee - 1900 : Annee);
+    auto Saison = std::make_unique<TSaisonStat>(N, AnneeStockee(Annee));
     for (int i = 0; i < N; ++i)
         Saison->AjouteEquipe(Archive.NumeroEquipe(Noms[static_cast<size_t>(i)]));
     return Archive.GetSaison(Archive.AjouteSaison(std::move(Saison)));

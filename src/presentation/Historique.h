@@ -37,6 +37,13 @@ std::string TexteArchive(const TStat& Archive, int Annee, const TSaison* Saison 
 // The archived seasons as the season lists show them, newest first: "year (n teams)".
 std::vector<std::string> ListeSaisons(const TStat& Archive);
 
+// The matches of a season with both scores, its own pairs left out.
+int NbResultats(const TSaisonStat& Saison);
+// What a question about an archived season names: its year, its teams and its results.
+std::string TexteContenuSaison(const TSaisonStat& Saison);
+// The season of that year (as stored, counted from 1900), null when none.
+TSaisonStat* SaisonDeLAnnee(const TStat& Archive, int Annee);
+
 // What the head-to-head search is asked.
 struct TCritere {
     int Domicile = -1; // team numbers of the archive
@@ -81,10 +88,13 @@ void RemplitSaisie(const TStat& Archive, const TSaisonStat* Saison, TModeleGrill
 // included, 255 for an empty or unreadable score.
 void EnregistreSaisie(const TModeleGrille& Grille, TSaisonStat& Saison, int SystemePoints);
 
+// The year typed for a new season as the archive stores it: above 1900, counted from 1900.
+int AnneeStockee(int Annee);
+
 // A new season of the archive from the year typed and the team memo's lines
-// (blank lines skipped; a year above 1900 is counted from 1900). Names not yet
-// in the archive join its name table. Null without any team. The season
-// replaces one of the same year.
+// (blank lines skipped). Names not yet in the archive join its name table.
+// Null without any team. The season replaces one of the same year: the
+// caller asks first.
 TSaisonStat* AjouteSaison(TStat& Archive, int Annee, const std::vector<std::string>& Lignes);
 
 // The typing of scores into the entry grid of N teams: the cursor, and the
@@ -103,8 +113,9 @@ public:
     // it starts a two-digit "*" entry, moves the cursor on; "*" starts such an
     // entry; anything else is dropped.
     void Touche(char32_t Caractere, TModeleGrille& Grille);
-    // A "*" entry begun and not finished: the user is typing.
-    bool EnCours() const { return Mode_ != 0; }
+    // The first digit of a "*" entry typed, the second awaited: the cell holds
+    // half a score. A "*" alone has put nothing in the cell yet.
+    bool EnCours() const { return Mode_ == 2; }
 
 private:
     void Avance();

@@ -1396,8 +1396,6 @@ bool Tf_Principale::ud_ChampChangingEx(int nouvelle)
 {
     if (nouvelle < 1 || nouvelle > static_cast<int>(FTitres.size()))
         return false;
-    if (!FChangement)
-        FSelections = {-1, -1, -1};
     if (!SelectionneChampionnat(nouvelle, nullptr, false, true))
         return false;
     FPositionUpDown = nouvelle;
@@ -1425,6 +1423,8 @@ bool Tf_Principale::SelectionneChampionnat(int idOuIndex, QTreeWidgetItem* noeud
     if (FSaison->GetChampionnatId(id) == nullptr || !PeutQuitterPage())
         return false;
     FChangement = true;
+    // What was chosen for the former championship (a team, a day, an archive) is not this one's.
+    FSelections = {-1, -1, -1};
     AfficheAucuneFenetre();
     FSaison->SelectChampionnat(id);
     if (!parIndex || setUpDown)

@@ -2,6 +2,7 @@
 
 #include "base/Horloge.h"
 #include "base/ServiceMessage.h"
+#include "base/Texte.h"
 #include "base/oTraducteur.h"
 #include "controls/BoutonCoche.h"
 #include "controls/ColorStringGrid.h"
@@ -19,14 +20,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +51,10 @@ enum : int {
     TexteVictoireA3 = 3400,
     TexteVictoireA2 = 3401,
     TexteBonusEcart = 3402,
+    TexteTableauResultats = 1032,
+    TexteRemplacerSaison = 3971,
+    TexteEffacerSaison = 3972,
+    TexteRienAImprimer = 3973,
 };
 
 // The history family of the main window's remembered selections.
@@ -66,6 +75,33 @@ TRondCoche* Rond(QWidget* parent, int Texte, const char* Defaut, int Groupe)
     r->setMinimumSize(150, 20);
     TexteClair(r);
     return r;
+}
+
+// A view taller or wider than the page scrolls as a whole, its grids at their full size.
+QScrollArea* Defilant(QWidget* Vue)
+{
+    auto* Zone = new QScrollArea;
+    Zone->setFrameShape(QFrame::NoFrame);
+    Zone->setWidgetResizable(true);
+    Zone->setWidget(Vue);
+    // The page's own background shows through, as under the entry view.
+    Zone->viewport()->setAutoFillBackground(false);
+    Vue->setAutoFillBackground(false);
+    return Zone;
+}
+
+// A grid as large as what it holds, every name and heading whole: the view
+// around it scrolls.
+void TailleAuContenu(TColorStringGrid& Grille)
+{
+    Grille.setMinimumSize(0, 0);
+    Grille.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Grille.AjusteColonnesAuTexte();
+    int H = 0, W = 0;
+    Grille.CalculTaille(0, 0, H, W);
+    Grille.setFixedSize(W + 2 * Grille.frameWidth(), H + 2 * Grille.frameWidth());
+    // A hidden grid gets no resize event: its columns follow the size now.
+    Grille.Redimensionne();
 }
 
 } // namespace
@@ -114,7 +150,7 @@ Tf_Historique::Tf_Historique(QWidget* parent) : TFootForm(parent)
     sg_Resultat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sg_Resultat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sg_Resultat->hide();
-    Match->addWidget(sg_Resultat, 6, 0, 1, 3);
+    Match->addWidget(sg_Resultat, 6, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     l_Vict = new QLabel(ts_Match);
     l_Nul = new QLabel(ts_Match);
     l_Def = new QLabel(ts_Match);
@@ -130,7 +166,7 @@ Tf_Historique::Tf_Historique(QWidget* parent) : TFootForm(parent)
     cc_Retour->OnClick = [this] { bc_ModifierClick(); };
     connect(ud_Annee, &QSpinBox::valueChanged, this, [this] { bc_ModifierClick(); });
     connect(ud_Match, &QSpinBox::valueChanged, this, [this] { bc_ModifierClick(); });
-    pc_Historique->addWidget(ts_Match);
+    pc_Historique->addWidget(FZones[0] = Defilant(ts_Match));
 
     // Results table.
     auto* ts_Tableau = new QWidget;
@@ -139,13 +175,14 @@ Tf_Historique::Tf_Historique(QWidget* parent) : TFootForm(parent)
     Tableau->addWidget(Libelle(ts_Tableau, TexteSaison, "Saison à consulter"));
     Tableau->addWidget(cb_Saison, 0, Qt::AlignLeft);
     sg_recap = new TColorStringGrid(ts_Tableau);
-    Tableau->addWidget(sg_recap, 1);
+    Tableau->addWidget(sg_recap, 0, Qt::AlignLeft | Qt::AlignTop);
+    Tableau->addStretch(1);
     SetGrillePage(sg_recap);
     connect(cb_Saison, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!FRemplit && i >= 0)
             RemplitTableau(i);
     });
-    pc_Historique->addWidget(ts_Tableau);
+    pc_Historique->addWidget(FZones[1] = Defilant(ts_Tableau));
 
     // Standings.
     auto* ts_Classement = new QWidget;
@@ -173,14 +210,18 @@ Tf_Historique::Tf_Historique(QWidget* parent) : TFootForm(parent)
     }
     rc_General->SetChecked(true);
     sg_Classement = new TColorStringGrid(ts_Classement);
-    Classement->addWidget(sg_Classement, Ligne, 0, 1, 3);
+    Classement->addWidget(sg_Classement, Ligne, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     Classement->setRowStretch(Ligne, 1);
     Classement->setColumnStretch(2, 1);
     connect(cb_Saison2, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!FRemplit)
             RemplitClassement(i);
     });
-    pc_Historique->addWidget(ts_Classement);
+    pc_Historique->addWidget(FZones[2] = Defilant(ts_Classement));
+    for (TColorStringGrid* g : {sg_recap, sg_Classement}) {
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
     // Entry.
     auto* ts_Saisie = new QWidget;
@@ -239,6 +280,11 @@ Tf_Historique::Tf_Historique(QWidget* parent) : TFootForm(parent)
     // A season is read whole: its list never gets less than its longest entry.
     for (QComboBox* c : {cb_Saison, cb_Saison2, cb_Saison3})
         c->setSizePolicy(QSizePolicy::Minimum, c->sizePolicy().verticalPolicy());
+
+    FSurveillance = new QFileSystemWatcher(this);
+    connect(FSurveillance, &QFileSystemWatcher::fileChanged, this, [this] { ArchiveChangee(); });
+    // A file replaced whole leaves the watch on the file: its folder tells.
+    connect(FSurveillance, &QFileSystemWatcher::directoryChanged, this, [this] { ArchiveChangee(); });
 }
 
 Tf_Historique::~Tf_Historique() = default;
@@ -252,9 +298,11 @@ void Tf_Historique::RemplitListeSaisons(QComboBox* Combo, int Saison)
 {
     FRemplit = true;
     Combo->clear();
-    if (FArchive != nullptr)
-        for (const std::string& Ligne : Historique::ListeSaisons(*FArchive))
-            Combo->addItem(QString::fromStdString(Ligne));
+    if (FArchive != nullptr) {
+        const std::vector<std::string> Lignes = Historique::ListeSaisons(*FArchive);
+        for (size_t i = 0; i < Lignes.size(); ++i)
+            Combo->addItem(QString::fromStdString(Lignes[i]), FArchive->GetSaison(static_cast<int>(i))->GetAnnee());
+    }
     Combo->setCurrentIndex(Saison >= 0 && Saison < Combo->count() ? Saison : (Combo->count() > 0 ? 0 : -1));
     FRemplit = false;
 }
@@ -264,9 +312,91 @@ TSaisonStat* Tf_Historique::SaisonChoisie(const QComboBox* Combo) const
     return FArchive != nullptr ? FArchive->GetSaison(Combo->currentIndex()) : nullptr;
 }
 
+TSaisonStat* Tf_Historique::SaisieCourante() const
+{
+    return FArchive != nullptr && FAnneeSaisie >= 0 ? Historique::SaisonDeLAnnee(*FArchive, FAnneeSaisie) : nullptr;
+}
+
+Tf_Historique::TEtatFichier Tf_Historique::EtatFichier() const
+{
+    std::error_code Erreur;
+    const std::filesystem::path Fichier = FArchive != nullptr ? FArchive->GetNomFichier() : std::string();
+    const auto Date = std::filesystem::last_write_time(Fichier, Erreur);
+    const auto Taille = std::filesystem::file_size(Fichier, Erreur);
+    return Erreur ? TEtatFichier{} : TEtatFichier{Date, Taille};
+}
+
+void Tf_Historique::SetArchive(TStat* Archive)
+{
+    // What the page holds of the archive shown so far is written before a view refills.
+    ValideSaisieEnCours();
+    FSaisieModifiee = false;
+    FArchiveModifiee = false;
+    FArchive = Archive;
+    FEtatFichier = EtatFichier();
+    if (!FSurveillance->files().isEmpty() || !FSurveillance->directories().isEmpty())
+        FSurveillance->removePaths(FSurveillance->files() + FSurveillance->directories());
+    if (Archive == nullptr)
+        return;
+    const std::filesystem::path Fichier = Archive->GetNomFichier();
+    for (const std::filesystem::path& Chemin : {Fichier, Fichier.parent_path()})
+        if (std::filesystem::exists(Chemin))
+            FSurveillance->addPath(QString::fromStdString(Chemin.string()));
+}
+
+void Tf_Historique::ArchiveChangee()
+{
+    const TEtatFichier Etat = EtatFichier();
+    if (FArchive == nullptr || Etat == FEtatFichier)
+        return;
+    FEtatFichier = Etat;
+    const QString Fichier = QString::fromStdString(FArchive->GetNomFichier());
+    if (!FSurveillance->files().contains(Fichier) && std::filesystem::exists(FArchive->GetNomFichier()))
+        FSurveillance->addPath(Fichier);
+    Rafraichit();
+}
+
+void Tf_Historique::Rafraichit()
+{
+    // The season shown stays shown, by its year, when the archive still holds it.
+    const auto Garde = [this](QComboBox* Combo) {
+        const QVariant Annee = Combo->currentData();
+        RemplitListeSaisons(Combo, -1);
+        const int Index = Annee.isValid() ? Combo->findData(Annee) : -1;
+        FRemplit = true;
+        Combo->setCurrentIndex(std::max(Index, Combo->count() > 0 ? 0 : -1));
+        FRemplit = false;
+        return Combo->currentIndex();
+    };
+    switch (VueCourante()) {
+    case 0: {
+        const QVariant Domicile = cb_Domicile->currentData();
+        const QVariant Exterieur = cb_Exterieur->currentData();
+        const bool Cherche = sg_Resultat->isVisibleTo(this);
+        AfficheMatch(FArchive);
+        cb_Domicile->setCurrentIndex(std::max(0, cb_Domicile->findData(Domicile)));
+        cb_Exterieur->setCurrentIndex(std::max(0, cb_Exterieur->findData(Exterieur)));
+        if (Cherche)
+            bc_ModifierClick();
+        break;
+    }
+    case 1:
+        RemplitTableau(Garde(cb_Saison));
+        break;
+    case 2:
+        RemplitClassement(Garde(cb_Saison2));
+        break;
+    default:
+        // What the user is typing is his: the grid waits for it to be written.
+        if (!FSaisieModifiee && !SaisieEnCours())
+            RemplitSaisie(Garde(cb_Saison3));
+        break;
+    }
+}
+
 void Tf_Historique::AfficheMatch(TStat* Archive)
 {
-    FArchive = Archive;
+    SetArchive(Archive);
     for (QComboBox* c : {cb_Domicile, cb_Exterieur}) {
         c->clear();
         if (Archive != nullptr)
@@ -275,32 +405,33 @@ void Tf_Historique::AfficheMatch(TStat* Archive)
                            Archive->ChercheNumeroEquipe(Archive->NomEquipeIndex(i)));
     }
     sg_Resultat->hide();
+    MontreDepuisLeDebut(*FZones[0]);
     pc_Historique->setCurrentIndex(0);
 }
 
 void Tf_Historique::AfficheTableau(TStat* Archive)
 {
-    FArchive = Archive;
+    SetArchive(Archive);
     RemplitListeSaisons(cb_Saison, -1);
     RemplitTableau(0);
-    MontreDepuisLeDebut(*sg_recap);
+    MontreDepuisLeDebut(*FZones[1]);
     pc_Historique->setCurrentIndex(1);
 }
 
 void Tf_Historique::AfficheClassement(TStat* Archive)
 {
-    FArchive = Archive;
+    SetArchive(Archive);
     FGenre = Historique::General;
     rc_General->SetChecked(true);
     RemplitListeSaisons(cb_Saison2, -1);
     RemplitClassement(0);
-    MontreDepuisLeDebut(*sg_Classement);
+    MontreDepuisLeDebut(*FZones[2]);
     pc_Historique->setCurrentIndex(2);
 }
 
 void Tf_Historique::AfficheSaisie(TStat* Archive)
 {
-    FArchive = Archive;
+    SetArchive(Archive);
     RemplitListeSaisons(cb_Saison3, -1);
     RemplitSaisie(0);
     pc_Historique->setCurrentIndex(3);
@@ -328,9 +459,12 @@ void Tf_Historique::bc_ModifierClick()
 
 void Tf_Historique::RemplitTableau(int Saison)
 {
-    Historique::RemplitTableau(*FArchive, FArchive != nullptr ? FArchive->GetSaison(Saison) : nullptr, *sg_recap);
-    if (sg_recap->isVisibleTo(this))
-        sg_recap->AjusteColonnesAuTexte();
+    if (FArchive == nullptr) {
+        sg_recap->hide();
+        return;
+    }
+    Historique::RemplitTableau(*FArchive, FArchive->GetSaison(Saison), *sg_recap);
+    TailleAuContenu(*sg_recap);
 }
 
 void Tf_Historique::RemplitClassement(int Saison)
@@ -340,22 +474,24 @@ void Tf_Historique::RemplitClassement(int Saison)
         return;
     }
     Historique::RemplitClassement(*FArchive, FArchive->GetSaison(Saison), FGenre, *sg_Classement);
+    TailleAuContenu(*sg_Classement);
 }
 
 void Tf_Historique::RemplitSaisie(int Saison)
 {
-    FSaisie = FArchive != nullptr ? FArchive->GetSaison(Saison) : nullptr;
+    const TSaisonStat* Choisie = FArchive != nullptr ? FArchive->GetSaison(Saison) : nullptr;
+    FAnneeSaisie = Choisie != nullptr ? Choisie->GetAnnee() : -1;
     FSaisieModifiee = false;
     if (FArchive == nullptr) {
         csg_Saisie->hide();
         FCurseur.reset();
         return;
     }
-    Historique::RemplitSaisie(*FArchive, FSaisie, *csg_Saisie);
-    FCurseur = FSaisie != nullptr ? std::make_unique<Historique::TSaisie>(FSaisie->NbEquipes()) : nullptr;
-    if (FSaisie != nullptr) {
+    Historique::RemplitSaisie(*FArchive, Choisie, *csg_Saisie);
+    FCurseur = Choisie != nullptr ? std::make_unique<Historique::TSaisie>(Choisie->NbEquipes()) : nullptr;
+    if (Choisie != nullptr) {
         FRemplit = true;
-        cb_Type->setCurrentIndex(FSaisie->GetSystemePoints());
+        cb_Type->setCurrentIndex(Choisie->GetSystemePoints());
         FRemplit = false;
         AjusteSaisie();
         csg_Saisie->SelectionneCellule(FCurseur->Col(), FCurseur->Row());
@@ -389,8 +525,8 @@ void Tf_Historique::csg_SaisieKeyPress(char32_t Caractere)
 
 void Tf_Historique::ValideSaisieEnCours()
 {
-    // A failed write says so and keeps the flag: the typed scores stay on the grid.
-    if (FSaisieModifiee)
+    // A failed write says so and keeps the flags: the typed scores stay on the grid.
+    if (FSaisieModifiee || FArchiveModifiee)
         bc_EnregistrerClick();
 }
 
@@ -399,11 +535,24 @@ bool Tf_Historique::SaisieEnCours() const
     return TFootForm::SaisieEnCours() || (FCurseur != nullptr && FCurseur->EnCours());
 }
 
+void Tf_Historique::GardeSaisie()
+{
+    if (TSaisonStat* Saisie = SaisieCourante(); Saisie != nullptr && FSaisieModifiee) {
+        Historique::EnregistreSaisie(*csg_Saisie, *Saisie, std::max(0, cb_Type->currentIndex()));
+        FArchiveModifiee = true;
+    }
+    FSaisieModifiee = false;
+}
+
 bool Tf_Historique::bc_EnregistrerClick()
 {
-    if (FArchive == nullptr || FSaisie == nullptr)
+    if (FArchive == nullptr)
         return false;
-    Historique::EnregistreSaisie(*csg_Saisie, *FSaisie, std::max(0, cb_Type->currentIndex()));
+    // With the last season removed there is no grid, but the removal is written.
+    if (TSaisonStat* Saisie = SaisieCourante())
+        Historique::EnregistreSaisie(*csg_Saisie, *Saisie, std::max(0, cb_Type->currentIndex()));
+    else if (!FArchiveModifiee)
+        return false;
     try {
         FArchive->Sauve();
     } catch (const EErreurEcriture& e) {
@@ -414,6 +563,8 @@ bool Tf_Historique::bc_EnregistrerClick()
         return false;
     }
     FSaisieModifiee = false;
+    FArchiveModifiee = false;
+    FEtatFichier = EtatFichier();
     return true;
 }
 
@@ -428,9 +579,19 @@ void Tf_Historique::bc_AjouterClick()
     Dialogue.RemplitEquipes(Noms);
     if (Dialogues().ExecuteModal(Dialogue) != ResultatModal::Ok)
         return;
-    const TSaisonStat* Nouvelle = Historique::AjouteSaison(*FArchive, Dialogue.Annee(), Dialogue.Lignes());
+    const std::vector<std::string> Lignes = Dialogue.Lignes();
+    if (std::all_of(Lignes.begin(), Lignes.end(), [](const std::string& l) { return Trim(l).empty(); }))
+        return;
+    // An archived season of that year gives way to the new one only when the user says so.
+    if (const TSaisonStat* Ancienne = Historique::SaisonDeLAnnee(*FArchive, Historique::AnneeStockee(Dialogue.Annee())))
+        if (MessageUtil(TraduitFmt(TexteRemplacerSaison, {Historique::TexteContenuSaison(*Ancienne)}),
+                        BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
+            return;
+    GardeSaisie();
+    const TSaisonStat* Nouvelle = Historique::AjouteSaison(*FArchive, Dialogue.Annee(), Lignes);
     if (Nouvelle == nullptr)
         return;
+    FArchiveModifiee = true;
     const int Index = FArchive->IndexSaison(Nouvelle);
     RemplitListeSaisons(cb_Saison3, Index);
     RemplitSaisie(Index);
@@ -439,12 +600,65 @@ void Tf_Historique::bc_AjouterClick()
 void Tf_Historique::bc_RetirerClick()
 {
     TSaisonStat* Saison = SaisonChoisie(cb_Saison3);
-    if (Saison == nullptr)
+    if (Saison == nullptr || MessageUtil(TraduitFmt(TexteEffacerSaison, {Historique::TexteContenuSaison(*Saison)}),
+                                         BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
         return;
     FArchive->RetireSaison(Saison);
-    FSaisie = nullptr;
+    // Written as typed scores are: at "Enregistrer", or when the page is left.
+    FArchiveModifiee = true;
+    FSaisieModifiee = false;
     RemplitListeSaisons(cb_Saison3, 0);
     RemplitSaisie(0);
+}
+
+int Tf_Historique::IndexSaisonVue() const
+{
+    switch (VueCourante()) {
+    case 1:
+        return std::max(0, cb_Saison->currentIndex());
+    case 2:
+        return std::max(0, cb_Saison2->currentIndex());
+    case 3:
+        return std::max(0, cb_Saison3->currentIndex());
+    default:
+        return 0; // the newest
+    }
+}
+
+bool Tf_Historique::PrepareTableauImprime()
+{
+    const int Index = IndexSaisonVue();
+    if (FArchive == nullptr || FArchive->GetSaison(Index) == nullptr)
+        return false;
+    RemplitListeSaisons(cb_Saison, Index);
+    RemplitTableau(Index);
+    return true;
+}
+
+std::string Tf_Historique::TitreDocument() const
+{
+    std::string Titre = FArchive != nullptr ? Historique::NomDivision(FArchive->GetId(), Saison) + " - " : "";
+    Titre += TexteOuDefaut(TexteTableauResultats, "Tableau des résultats");
+    if (const TSaisonStat* Vue = FArchive != nullptr ? FArchive->GetSaison(IndexSaisonVue()) : nullptr)
+        Titre += " - " + std::to_string(Vue->GetAnnee() + 1900);
+    return Titre;
+}
+
+void Tf_Historique::Imprime()
+{
+    if (!PrepareTableauImprime()) {
+        MessageUtil(TraduitFmt(TexteRienAImprimer,
+                               {FArchive != nullptr ? Historique::NomDivision(FArchive->GetId(), Saison) : ""}),
+                    BoutonsMessage::Ok);
+        return;
+    }
+    TFootForm::Imprime();
+}
+
+bool Tf_Historique::ExporteHtml(const std::string& NomFichier)
+{
+    // Nothing written: the main window says there is nothing to export.
+    return PrepareTableauImprime() && TFootForm::ExporteHtml(NomFichier);
 }
 
 bool Tf_Historique::eventFilter(QObject* objet, QEvent* event)

@@ -8,9 +8,14 @@
 #include "pagebase/DefType.h"
 #include "presentation/Historique.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <utility>
 
 class QComboBox;
+class QFileSystemWatcher;
+class QScrollArea;
 class QLabel;
 class QSpinBox;
 class QStackedWidget;
@@ -31,11 +36,18 @@ public:
     void AfficheClassement(TStat* Archive);
     void AfficheSaisie(TStat* Archive);
 
+    // The results table of the season the view shows is what prints and exports,
+    // whatever the view; an archive without a season has nothing to print.
+    void Imprime() override;
+    bool ExporteHtml(const std::string& NomFichier) override;
+    std::string TitreDocument() const override;
+
     void bc_ModifierClick();
     void RemplitTableau(int Saison);
     void RemplitClassement(int Saison);
     void RemplitSaisie(int Saison);
-    // Writes the grid into the season and the archive file; false when the file could not be written.
+    // Writes the grid into the season and the archive file, with the seasons
+    // added or removed; false when there was nothing to write or the file could not be written.
     bool bc_EnregistrerClick();
     void bc_AjouterClick();
     void bc_RetirerClick();
@@ -43,7 +55,7 @@ public:
     void csg_SaisieKeyPress(char32_t Caractere);
     // Leaving the page (or the program) writes what was typed since the last "Enregistrer".
     void ValideSaisieEnCours() override;
-    // A two-digit "*" score begun waits for its second digit.
+    // A two-digit "*" score half typed waits for its second digit.
     bool SaisieEnCours() const override;
 
     TStat* GetArchive() const { return FArchive; }
@@ -89,13 +101,31 @@ private:
     void RemplitListeSaisons(QComboBox* Combo, int Saison);
     void AjusteSaisie();
     TSaisonStat* SaisonChoisie(const QComboBox* Combo) const;
+    // The season of the entry grid, looked up by its year: the archive may
+    // have replaced the season object since the grid was filled.
+    TSaisonStat* SaisieCourante() const;
+    // Typed scores go into their season before the archive's seasons change.
+    void GardeSaisie();
+    int IndexSaisonVue() const;
+    bool PrepareTableauImprime();
+    void SetArchive(TStat* Archive);
+    // The archive file changed (archived from the main window, or written here):
+    // the view shows the archive as it now is, an entry under way excepted.
+    void ArchiveChangee();
+    void Rafraichit();
+    using TEtatFichier = std::pair<std::filesystem::file_time_type, std::uintmax_t>;
+    TEtatFichier EtatFichier() const;
 
     TStat* FArchive = nullptr;
     int FGenre = Historique::General;
-    TSaisonStat* FSaisie = nullptr;
+    int FAnneeSaisie = -1; // the entry grid's season, as stored
     std::unique_ptr<Historique::TSaisie> FCurseur;
     bool FRemplit = false;
-    bool FSaisieModifiee = false; // typed since the grid was filled or written
+    bool FSaisieModifiee = false;  // typed since the grid was filled or written
+    bool FArchiveModifiee = false; // seasons added or removed since the file was written
+    QScrollArea* FZones[3] = {};   // the views that scroll as a whole
+    QFileSystemWatcher* FSurveillance = nullptr;
+    TEtatFichier FEtatFichier;
 };
 
 // Registers commands 199 to 202.

@@ -4,6 +4,7 @@
 #include "pages/vues/w_Historique.h"
 
 #include "base/oTraducteur.h"
+#include "controls/BoutonCoche.h"
 #include "controls/ColorStringGrid.h"
 #include "controls/ImageFond.h"
 #include "files/Stats.h"
@@ -11,7 +12,9 @@
 #include "pages/VingtClubs.h"
 #include "pages/vues/w_ChoixHistorique.h"
 #include "pages/vues/w_EquipeHistorique.h"
+#include "platform/Imprimante.h"
 #include "support_ui/FenetreSurArchive.h"
+#include "support_ui/PagesHtml.h"
 #include "support_ui/RenduPng.h"
 #include "support_ui/VerifieDisposition.h"
 
@@ -20,9 +23,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTest>
 
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -124,6 +130,10 @@ TEST_F(HistoriquePage, LeChoixDeLArchivePuisLesVuesSurUneMemePage)
     EXPECT_EQ(Page(), page);
     EXPECT_EQ(page->VueCourante(), 2);
     EXPECT_EQ(page->sg_Classement->GetTexte(1, 1), "Alpha");
+    // The archive archived again from the main window: the standings follow it.
+    page->GetArchive()->GetSaison(0)->SetScore(1, 0, 5, 0);
+    page->GetArchive()->Sauve();
+    EXPECT_TRUE(QTest::qWaitFor([page] { return page->sg_Classement->GetTexte(1, 1) == "Beta"; }, 3000));
 
     // The printed page is the results table.
     EXPECT_TRUE(page->Imprimable());
@@ -186,18 +196,20 @@ TEST_F(HistoriquePage, CeQuiEstTapeEstEcritEnQuittantLaPage)
     ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueSaisie, -1));
     Tf_Historique* page = Page();
     ASSERT_NE(page, nullptr);
-    // The auto-save tick in the middle of a two-digit score writes nothing.
-    const std::pair<int, int> ecrit = ScoreEcrit();
-    for (char32_t c : {U'*', U'1'})
+    // A "*" alone holds nothing yet: the auto-save tick writes what was typed
+    // before it. In the middle of a two-digit score it writes nothing.
+    for (char32_t c : {U'4', U'*'})
         page->csg_SaisieKeyPress(c);
     f.OnAutoSave();
-    EXPECT_EQ(ScoreEcrit(), ecrit);
-    for (char32_t c : {U'2', U'3'})
-        page->csg_SaisieKeyPress(c);
+    EXPECT_EQ(ScoreEcrit(), std::make_pair(4, 1));
+    page->csg_SaisieKeyPress(U'1');
+    f.OnAutoSave();
+    EXPECT_EQ(ScoreEcrit(), std::make_pair(4, 1));
+    page->csg_SaisieKeyPress(U'2');
 
     // Another page: the typed score reaches the archive file without "Enregistrer".
     ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
-    EXPECT_EQ(ScoreEcrit(), std::make_pair(12, 3));
+    EXPECT_EQ(ScoreEcrit(), std::make_pair(4, 12));
 
     // Nothing typed since: leaving again writes nothing.
     ChoisitPremiere();
@@ -207,7 +219,7 @@ TEST_F(HistoriquePage, CeQuiEstTapeEstEcritEnQuittantLaPage)
     EXPECT_EQ(fs::last_write_time(Fichier()), avant);
 }
 
-TEST_F(HistoriquePage, UneNouvelleSaisonDesNomsDuMemo)
+TEST_F(HistoriquePage, UneSaisonAjouteeOuEffaceeApresUneQuestionEstEcriteEnQuittantLaPage)
 {
     Montre();
     Tf_Principale& f = *Fenetre;
@@ -215,31 +227,104 @@ TEST_F(HistoriquePage, UneNouvelleSaisonDesNomsDuMemo)
     ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueSaisie, -1));
     Tf_Historique* page = Page();
     ASSERT_NE(page, nullptr);
-    Dialogues.Repond([](QDialog& d) {
-        auto& equipes = dynamic_cast<Tf_EquipeHistorique&>(d);
-        EXPECT_EQ(equipes.lb_Equipe->count(), 3);
-        EXPECT_EQ(equipes.ud_Annee->value(), 2003);
-        equipes.ud_Annee->setValue(2024);
-        equipes.lb_Equipe->setCurrentRow(1);
-        equipes.lb_EquipeDblClick();
-        equipes.m_Equipe->appendPlainText("Delta\n\nAlpha\n");
-        // A trailing empty line is no team.
-        EXPECT_EQ(equipes.Label1->text().toStdString(), TraduitFmt(640, {4}));
-        equipes.b_Valider->Click();
-    });
-    page->bc_AjouterClick();
-    ASSERT_EQ(page->GetArchive()->NbSaisons(), 3);
-    const TSaisonStat* nouvelle = page->GetArchive()->GetSaison(0);
-    EXPECT_EQ(nouvelle->GetAnnee(), 124);
-    EXPECT_EQ(nouvelle->NbEquipes(), 3) << "the blank line between the names is skipped";
-    EXPECT_EQ(page->cb_Saison3->currentIndex(), 0);
-    EXPECT_EQ(page->csg_Saisie->GetTexte(0, 1), "Beta");
+    // 2023 is archived with its result: No keeps it, Yes gives it way to the memo's teams.
+    for (uint16_t reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
+        Dialogues.Repond([](QDialog& d) {
+            auto& equipes = dynamic_cast<Tf_EquipeHistorique&>(d);
+            EXPECT_EQ(equipes.lb_Equipe->count(), 3);
+            equipes.ud_Annee->setValue(2023);
+            equipes.lb_Equipe->setCurrentRow(1);
+            equipes.lb_EquipeDblClick();
+            equipes.m_Equipe->appendPlainText("Delta\n\nAlpha\n");
+            // A trailing empty line is no team.
+            EXPECT_EQ(equipes.Label1->text().toStdString(), TraduitFmt(640, {4}));
+            equipes.b_Valider->Click();
+        });
+        Messages.Messages.clear();
+        Messages.Repond(reponse);
+        QTest::mouseClick(page->bc_Ajouter, Qt::LeftButton);
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3971, {TraduitFmt(3970, {2023, 3, 1})}));
+        const TSaisonStat& s = *page->GetArchive()->GetSaison(0);
+        EXPECT_EQ(page->GetArchive()->NomEquipe(s.GetEquipe(1)), reponse == ReponseMessage::Oui ? "Delta" : "Beta");
+    }
+    const auto relue = [this] {
+        auto archive = std::make_unique<TStat>();
+        EXPECT_TRUE(archive->Charge(Fichier().string()));
+        return archive;
+    };
+    ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
+    auto archive = relue();
+    ASSERT_EQ(archive->NbSaisons(), 2);
+    EXPECT_EQ(archive->NomEquipe(archive->GetSaison(0)->GetEquipe(1)), "Delta");
 
-    // Removal takes it out; the file changes only at the next "Enregistrer".
-    const std::string avant = testsupport::ReadWholeFile(Dossier / "stats" / "stat9001.txt");
-    page->bc_RetirerClick();
-    EXPECT_EQ(page->GetArchive()->NbSaisons(), 2);
-    EXPECT_EQ(testsupport::ReadWholeFile(Dossier / "stats" / "stat9001.txt"), avant);
+    // Removal asks too, and reaches the file as the page's other changes do.
+    ChoisitPremiere();
+    ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueSaisie, -1));
+    page = Page();
+    ASSERT_NE(page, nullptr);
+    for (auto [reponse, annee, resultats] :
+         {std::tuple{ReponseMessage::Non, 2023, 0}, std::tuple{ReponseMessage::Oui, 2023, 0},
+          std::tuple{ReponseMessage::Oui, 2022, 1}}) {
+        Messages.Messages.clear();
+        Messages.Repond(reponse);
+        QTest::mouseClick(page->bc_Retirer, Qt::LeftButton);
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3972, {TraduitFmt(3970, {annee, 3, resultats})}));
+    }
+    EXPECT_EQ(page->GetArchive()->NbSaisons(), 0);
+    ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
+    EXPECT_EQ(relue()->NbSaisons(), 0);
+}
+
+TEST_F(HistoriquePage, ImpressionEtExportEcriventLeTableauDeLaSaisonVue)
+{
+    Montre();
+    Tf_Principale& f = *Fenetre;
+    ChoisitPremiere();
+    ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueTableau, -1));
+    Tf_Historique* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->GetArchive()->GetSaison(1)->SetScore(2, 0, 4, 4);
+    const fs::path html = Dossier / "historique.html";
+    const fs::path pdf = Dossier / "historique.pdf";
+    // Each view prints and exports the results table of the season it shows (2022 the second).
+    for (auto [commande, saison] : {std::pair{Commande::HistoriqueClassement, 1},
+                                    {Commande::HistoriqueConfrontations, 0},
+                                    {Commande::HistoriqueSaisie, 1}}) {
+        ChoisitPremiere();
+        ASSERT_TRUE(f.ExecuteCommande(commande, -1));
+        (commande == Commande::HistoriqueSaisie ? page->cb_Saison3 : page->cb_Saison2)->setCurrentIndex(saison);
+        const std::string titre = "9001 - " + Traduit(1032) + (saison == 1 ? " - 2022" : " - 2023");
+        Dialogues.RepondFichier(html.string());
+        Messages.Messages.clear();
+        f.ExecuteCommande(Commande::ExportePageHtml, -1);
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3002, {html.string()}));
+        const std::string ecrit = testsupport::ReadWholeFile(html);
+        for (const std::string& texte : {titre, std::string(saison == 1 ? "4 - 4" : "2 - 1")})
+            EXPECT_NE(ecrit.find(texte), std::string::npos) << texte;
+        {
+            TImprimantePdf imprimante(pdf.string());
+            f.ExecuteCommande(Commande::Imprimer, -1);
+        }
+        EXPECT_EQ(testsupport::TitrePdf(pdf.string()), NomDocument(titre));
+    }
+
+    // Without a season nothing is written, and that is said.
+    for (int k = 0; k < 2; ++k) {
+        Messages.Repond(ReponseMessage::Oui);
+        QTest::mouseClick(page->bc_Retirer, Qt::LeftButton);
+    }
+    fs::remove(html);
+    Dialogues.RepondFichier(html.string());
+    Messages.Messages.clear();
+    f.ExecuteCommande(Commande::ExportePageHtml, -1);
+    EXPECT_FALSE(fs::exists(html));
+    f.ExecuteCommande(Commande::Imprimer, -1);
+    ASSERT_EQ(Messages.Messages.size(), 2u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3003, {html.string()}));
+    EXPECT_EQ(Messages.Messages[1].Texte, TraduitFmt(3973, {"9001"}));
 }
 
 } // namespace
@@ -310,6 +395,52 @@ TEST_F(HistoriqueVingtEquipes, LaGrilleDeSaisieSeLitEntiere)
     for (const std::string& d : testsupport::VerifieDisposition(*page))
         ADD_FAILURE() << d;
     Rend("historique_saisie_800_fin");
+}
+
+// Brings a cell into sight as the user would, by the grid's scroll bars and
+// the view's around it; true when it then shows whole in the window.
+bool Atteint(TColorStringGrid& g, int col, int row)
+{
+    g.MontreCellule(col, row);
+    const QRect cellule = g.RectCellule(col, row);
+    for (QWidget* w = g.parentWidget(); w != nullptr; w = w->parentWidget())
+        if (auto* zone = qobject_cast<QScrollArea*>(w)) {
+            const QPoint centre = g.viewport()->mapTo(zone->widget(), cellule.center());
+            zone->ensureVisible(centre.x(), centre.y(), cellule.width() / 2 + 1, cellule.height() / 2 + 1);
+        }
+    QRect vu = cellule;
+    for (const QWidget* w = g.viewport(); w != nullptr && !w->isWindow(); w = w->parentWidget())
+        vu = vu.intersected(w->rect()).translated(w->pos());
+    return vu.size() == cellule.size();
+}
+
+TEST_F(HistoriqueVingtEquipes, ChaqueLigneEtChaqueColonneSAtteint)
+{
+    Montre();
+    ChoisitPremiere();
+    for (const QSize taille : {QSize(800, 600), QSize(1280, 800)})
+        for (int commande : {Commande::HistoriqueConfrontations, Commande::HistoriqueTableau,
+                             Commande::HistoriqueClassement, Commande::HistoriqueSaisie}) {
+            SCOPED_TRACE(std::to_string(taille.width()) + " " + std::to_string(commande));
+            Fenetre->resize(taille);
+            ASSERT_TRUE(Fenetre->ExecuteCommande(commande, -1));
+            Tf_Historique* page = Page();
+            if (commande == Commande::HistoriqueConfrontations) {
+                page->cb_Exterieur->setCurrentIndex(1);
+                QTest::mouseClick(page->rb_Match, Qt::LeftButton);
+            }
+            QApplication::processEvents();
+            for (const std::string& d : testsupport::VerifieDisposition(*page))
+                ADD_FAILURE() << d;
+            for (TColorStringGrid* g : {page->sg_Resultat, page->sg_recap, page->sg_Classement, page->csg_Saisie}) {
+                if (!g->isVisible())
+                    continue;
+                for (int r = 0; r < g->GetRowCount(); ++r)
+                    EXPECT_TRUE(Atteint(*g, g->GetColCount() - 1, r)) << "row " << r;
+                for (int c = 0; c < g->GetColCount(); ++c)
+                    EXPECT_TRUE(Atteint(*g, c, g->GetRowCount() - 1)) << "column " << c;
+            }
+        }
 }
 
 } // namespace
