@@ -20,6 +20,7 @@ constexpr int TexteEquipeInconnue = 2210;
 constexpr int TexteEffacerJournee = 3290;
 constexpr int TexteEffacerJourneeEtFeuilles = 3550;
 constexpr int TexteScoreIncomplet = 3811;
+constexpr int TexteDateImpossible = 4020;
 
 int LitNombre(const std::string& texte, size_t debut, size_t longueur)
 {
@@ -672,11 +673,14 @@ void TResultatsJournee::SortieScore(int ligne, int cote)
         SurSortieScore(ligne, cote);
 }
 
-void TResultatsJournee::SortieDate(int ligne, const std::string& texte)
+bool TResultatsJournee::SortieDate(int ligne, const std::string& texte)
 {
     SetDate(ligne, texte);
-    if (!Engagee)
-        ValideDateMatch(ligne);
+    if (Engagee)
+        return true;
+    const bool existe = DateMatchToDateTime(LitDateSaisie(texte)).has_value();
+    ValideDateMatch(ligne);
+    return existe;
 }
 
 void TResultatsJournee::SortieDateJour(TDateMatch date)
@@ -702,11 +706,13 @@ bool TResultatsJournee::ValideDateMatch(int ligne)
     if (!m)
         return false;
     const TDateMatch lue = LitDateSaisie(l->Date);
-    // A date that is not in the calendar (31/02, a blank edit) is not taken:
-    // the edit shows the match's date again.
+    // A date that is not in the calendar (31/02, a blank edit) is not taken,
+    // and the user is told so: the edit shows the match's date again.
     if (!DateMatchToDateTime(lue)) {
-        GetLigne(ligne)->Date = DateMatchToStr(m->GetDate());
+        const std::string tapee = l->Date;
+        l->Date = DateMatchToStr(m->GetDate());
         Affiche();
+        MessageUtil(TraduitFmt(TexteDateImpossible, {tapee, l->Date}), BoutonsMessage::Ok);
         return false;
     }
     if (lue == m->GetDate())

@@ -13,7 +13,9 @@
 #include "model/SaisonFoot.h"
 #include "support/SaisonExemple.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -114,6 +116,76 @@ TEST_F(ResultatsCoupe, UnScoreLaisseDansSaCaseEstEnregistreAvecSaDecisionEtUneFi
                             mondial.GetNomEquipe(f->GetEquipe(1)) == "France" && f->Joue());
     }
     EXPECT_TRUE(gardee) << "the played final is still there";
+}
+
+// A match's date on the World Cup at 800 x 600, retyped, the window left for
+// another window or a form and given back: leaving the box, by a click or by
+// Tab, moves the match, and the tick writes it. A date that does not exist is
+// named, and the user stays on its box.
+TEST_F(ResultatsCoupe, UneDateDeMatchLaisseeApresUneAutreFenetreEstPriseEtUneDateImpossibleEstDite)
+{
+    OuvreCoupeEn800x600();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* resultats = OuvrePage<Tf_Resultats>(Commande::Resultats);
+    ASSERT_NE(resultats, nullptr);
+    ASSERT_TRUE(resultats->NbLignes() >= 2 && resultats->Ligne(0).Date != nullptr);
+    const TDonneesChampionnat& c = *Fenetre->GetSaison()->GetChampCourant();
+    const auto date = [&](int ligne) { return DateMatchToStr(c.GetMatch(c.NbJournee, ligne + 1)->GetDate()); };
+    QWidget autre;
+    autre.resize(200, 100);
+    QDialog forme(Fenetre.get());
+    const struct {
+        const char* Route;
+        QWidget* Absence;
+        bool Tab;
+    } routes[] = {{"another window, then a click on the score box", &autre, false},
+                  {"a form opened and closed, then Tab", &forme, true},
+                  {"a date that does not exist", nullptr, true}};
+    for (int ligne = 0; ligne < 3; ++ligne) {
+        const auto& r = routes[ligne];
+        SCOPED_TRACE(r.Route);
+        QLineEdit* boite = resultats->Ligne(ligne).Date;
+        const std::string avant = date(ligne);
+        const std::string tapee =
+            r.Absence ? (avant.substr(0, 2) == "15" ? "16" : "15") + avant.substr(2) : "31/02/2025";
+        Clique(*boite);
+        ASSERT_TRUE(Attend([&] { return boite->hasFocus(); }));
+        Touche(Qt::Key_Home);
+        for (char ch : tapee)
+            if (ch != '/')
+                Tape(std::string(1, ch));
+        auto message = std::make_shared<std::string>();
+        if (r.Absence) {
+            r.Absence->show();
+            r.Absence->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(r.Absence, fenetretest::Delai));
+            r.Absence->hide();
+            Active();
+            EXPECT_EQ(date(ligne), avant) << "the window's leave takes nothing";
+        } else {
+            Surveilles.Traite([message](QWidget& modal) {
+                if (auto* boite = qobject_cast<Tf_MessageUtil*>(&modal))
+                    *message = boite->Label1->text().toStdString();
+                testsupport::EnvoieEchap(modal);
+            });
+        }
+        if (r.Tab)
+            Touche(Qt::Key_Tab);
+        else
+            Clique(*resultats->Ligne(ligne).Score[0]);
+        ASSERT_TRUE(Attend([] { return QApplication::activeModalWidget() == nullptr; }));
+        Active();
+        EXPECT_EQ(date(ligne), r.Absence ? tapee : avant);
+        EXPECT_FALSE(resultats->SaisieEnCours());
+        if (!r.Absence) {
+            EXPECT_NE(message->find("31/02/2025"), std::string::npos) << *message;
+            EXPECT_TRUE(Attend([&] { return boite->hasFocus(); })) << "the user stays on the box";
+            EXPECT_EQ(boite->text().toStdString(), avant);
+        }
+    }
+    Fenetre->OnAutoSave();
+    EXPECT_EQ(EtatDocument(), "") << "the tick writes the dates";
+    EXPECT_TRUE(TTraiteurFichier::FichierAJour(CopieCoupe(), *Fenetre->GetSaison()));
 }
 
 } // namespace

@@ -811,24 +811,67 @@ TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
     EXPECT_EQ(boites[1].Texte(), "48");
 }
 
-// A shirt number typed with the caret left in its box: the save's commit
-// reads it as leaving the box would, so the player it names is written.
-TEST_F(FeuillesPrincipale, AShirtNumberStillInItsBoxIsPlacedBeforeTheSave)
+// A shirt number typed with the caret left in its box is taken before the
+// save and before every command on a tag; the command then acts on the player
+// of the tag clicked, though the number moved him. A number nobody wears is
+// refused, named.
+TEST_F(FeuillesPrincipale, AShirtNumberStillInItsBoxIsTakenBeforeTheCommandOnTheTagClicked)
 {
     DemarreSurArchive();
     if (HasFatalFailure())
         return;
-    TJoueur* petit = Fenetre->GetSaison()->Joueurs().ChercheId(12);
-    ASSERT_NE(petit, nullptr);
-    petit->Maillot = 7;
-    auto* page = PageDe<Tf_Composition>(15);
-    ASSERT_NE(page, nullptr);
-    QTest::keyClicks(page->Boite(1, 1), "7");
-    Fenetre->ExecuteCommande(7);
-    EXPECT_EQ(page->Cadre(1, 1)->Text(), "Petit");
-    EXPECT_EQ(CompteurModification, 0);
-    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
-    EXPECT_EQ(Fenetre->GetSaison()->GetChampionnat(1)->GetCompoMatch(1, 0, 1), 12);
+    const std::string archive = testsupport::ReadWholeFile(Fichier);
+    // Martin (11) wears 5 in slot 1, Petit (12) wears 9 in slot 2.
+    const struct {
+        const char* Route;
+        const char* Tape;
+        std::function<void(Tf_Composition&)> Commande;
+        int Mot, Joueur; // the line-up word written, and the player it holds
+    } routes[] = {
+        {"saved", "9", nullptr, 1, 12},
+        {"captain by the tag's menu", "9",
+         [](Tf_Composition& p) {
+             QTest::mouseClick(p.Cadre(1, 2), Qt::RightButton);
+             p.mi_Capitaine->trigger();
+         },
+         21, 12},
+        {"tag double-clicked", "9", [](Tf_Composition& p) { QTest::mouseDClick(p.Cadre(1, 2), Qt::LeftButton); }, 12,
+         12},
+        {"tag dropped on an off slot", "9", [](Tf_Composition& p) { p.Cadre(1, 12)->OnDepot(p.Cadre(1, 2)); }, 12, 12},
+        {"a number nobody wears, then Tab", "55",
+         [](Tf_Composition& p) { QTest::keyClick(p.Boite(1, 1), Qt::Key_Tab); }, 1, 11},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.Route);
+        testsupport::WriteWholeFile(Fichier, archive);
+        ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+        Fenetre->GetSaison()->Joueurs().ChercheId(11)->Maillot = 5;
+        Fenetre->GetSaison()->Joueurs().ChercheId(12)->Maillot = 9;
+        ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
+        auto* page = PageDe<Tf_Composition>(15);
+        ASSERT_NE(page, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            page->l_EquipeDomicile->SetItemIndex(0);
+            page->ListeDblClickEquipe(1);
+        }
+        ASSERT_EQ(page->Cadre(1, 2)->Text(), "Petit");
+        Messages.Messages.clear();
+        QTest::mouseClick(page->Boite(1, 1), Qt::LeftButton);
+        QTest::keyClicks(page->Boite(1, 1), r.Tape);
+        if (r.Commande)
+            r.Commande(*page);
+        const bool refus = r.Joueur == 11;
+        EXPECT_TRUE(!refus || page->Boite(1, 1)->hasFocus()) << "the user stays on the box";
+        Fenetre->ExecuteCommande(7);
+        EXPECT_EQ(std::ranges::count_if(Messages.Messages,
+                                        [](const auto& m) {
+                                            return m.Texte == "Le numéro « 55 » n'est porté par aucun joueur de Arles.";
+                                        }),
+                  refus ? 1 : 0);
+        EXPECT_EQ(page->Boite(1, 1)->Text(), refus ? "5" : "9");
+        ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+        EXPECT_EQ(Fenetre->GetSaison()->GetChampionnat(1)->GetCompoMatch(1, 0, r.Mot), r.Joueur);
+    }
 }
 
 TEST_F(FeuillesPrincipale, SubstitutionMinutesBeyondTheirByteAreRefusedAsTypedAndTheSeasonKeepsWhatWasTyped)
