@@ -127,27 +127,18 @@ TEST_F(ResultatsCoupe, UneDateDeMatchLaisseeApresUneAutreFenetreEstPriseEtUneDat
     OuvreCoupeEn800x600();
     ASSERT_FALSE(HasFatalFailure());
     auto* resultats = OuvrePage<Tf_Resultats>(Commande::Resultats);
-    ASSERT_NE(resultats, nullptr);
-    ASSERT_TRUE(resultats->NbLignes() >= 2 && resultats->Ligne(0).Date != nullptr);
+    ASSERT_TRUE(resultats && resultats->NbLignes() >= 3 && resultats->Ligne(0).Date);
     const TDonneesChampionnat& c = *Fenetre->GetSaison()->GetChampCourant();
     const auto date = [&](int ligne) { return DateMatchToStr(c.GetMatch(c.NbJournee, ligne + 1)->GetDate()); };
     QWidget autre;
-    autre.resize(200, 100);
     QDialog forme(Fenetre.get());
-    const struct {
-        const char* Route;
-        QWidget* Absence;
-        bool Tab;
-    } routes[] = {{"another window, then a click on the score box", &autre, false},
-                  {"a form opened and closed, then Tab", &forme, true},
-                  {"a date that does not exist", nullptr, true}};
+    // Row by row: what takes the window meanwhile, and whether Tab leaves the box (else a click on the score).
+    const std::pair<QWidget*, bool> routes[] = {{&autre, false}, {&forme, true}, {nullptr, true}};
     for (int ligne = 0; ligne < 3; ++ligne) {
-        const auto& r = routes[ligne];
-        SCOPED_TRACE(r.Route);
+        const auto [absence, tab] = routes[ligne];
         QLineEdit* boite = resultats->Ligne(ligne).Date;
         const std::string avant = date(ligne);
-        const std::string tapee =
-            r.Absence ? (avant.substr(0, 2) == "15" ? "16" : "15") + avant.substr(2) : "31/02/2025";
+        const std::string tapee = absence ? (avant[0] == '1' ? "2" : "1") + avant.substr(1) : "31/02/2025";
         Clique(*boite);
         ASSERT_TRUE(Attend([&] { return boite->hasFocus(); }));
         Touche(Qt::Key_Home);
@@ -155,33 +146,26 @@ TEST_F(ResultatsCoupe, UneDateDeMatchLaisseeApresUneAutreFenetreEstPriseEtUneDat
             if (ch != '/')
                 Tape(std::string(1, ch));
         auto message = std::make_shared<std::string>();
-        if (r.Absence) {
-            r.Absence->show();
-            r.Absence->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(r.Absence, fenetretest::Delai));
-            r.Absence->hide();
+        if (absence) {
+            absence->show();
+            absence->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(absence, fenetretest::Delai));
+            absence->hide();
             Active();
             EXPECT_EQ(date(ligne), avant) << "the window's leave takes nothing";
         } else {
             Surveilles.Traite([message](QWidget& modal) {
-                if (auto* boite = qobject_cast<Tf_MessageUtil*>(&modal))
-                    *message = boite->Label1->text().toStdString();
+                *message = qobject_cast<Tf_MessageUtil*>(&modal)->Label1->text().toStdString();
                 testsupport::EnvoieEchap(modal);
             });
         }
-        if (r.Tab)
-            Touche(Qt::Key_Tab);
-        else
-            Clique(*resultats->Ligne(ligne).Score[0]);
+        tab ? Touche(Qt::Key_Tab) : Clique(*resultats->Ligne(ligne).Score[0]);
         ASSERT_TRUE(Attend([] { return QApplication::activeModalWidget() == nullptr; }));
         Active();
-        EXPECT_EQ(date(ligne), r.Absence ? tapee : avant);
-        EXPECT_FALSE(resultats->SaisieEnCours());
-        if (!r.Absence) {
-            EXPECT_NE(message->find("31/02/2025"), std::string::npos) << *message;
-            EXPECT_TRUE(Attend([&] { return boite->hasFocus(); })) << "the user stays on the box";
-            EXPECT_EQ(boite->text().toStdString(), avant);
-        }
+        EXPECT_EQ(date(ligne), absence ? tapee : avant) << ligne;
+        EXPECT_FALSE(resultats->SaisieEnCours()) << ligne;
+        EXPECT_EQ(message->find("31/02/2025") != std::string::npos, !absence) << *message;
+        EXPECT_TRUE(absence || (boite->hasFocus() && boite->text().toStdString() == avant)) << "kept on the box";
     }
     Fenetre->OnAutoSave();
     EXPECT_EQ(EtatDocument(), "") << "the tick writes the dates";

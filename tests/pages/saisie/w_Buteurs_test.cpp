@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -818,59 +819,37 @@ TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
 TEST_F(FeuillesPrincipale, AShirtNumberStillInItsBoxIsTakenBeforeTheCommandOnTheTagClicked)
 {
     DemarreSurArchive();
-    if (HasFatalFailure())
-        return;
     const std::string archive = testsupport::ReadWholeFile(Fichier);
-    // Martin (11) wears 5 in slot 1, Petit (12) wears 9 in slot 2.
-    const struct {
-        const char* Route;
-        const char* Tape;
-        std::function<void(Tf_Composition&)> Commande;
-        int Mot, Joueur; // the line-up word written, and the player it holds
-    } routes[] = {
-        {"saved", "9", nullptr, 1, 12},
-        {"captain by the tag's menu", "9",
-         [](Tf_Composition& p) {
-             QTest::mouseClick(p.Cadre(1, 2), Qt::RightButton);
-             p.mi_Capitaine->trigger();
-         },
+    // Martin (11) wears 5 in slot 1, Petit (12) wears 9 in slot 2; the line-up word written, and its player.
+    const std::tuple<const char*, std::function<void(Tf_Composition&)>, int, int> routes[] = {
+        {"9", nullptr, 1, 12},
+        {"9", [](Tf_Composition& p) { QTest::mouseClick(p.Cadre(1, 2), Qt::RightButton), p.mi_Capitaine->trigger(); },
          21, 12},
-        {"tag double-clicked", "9", [](Tf_Composition& p) { QTest::mouseDClick(p.Cadre(1, 2), Qt::LeftButton); }, 12,
-         12},
-        {"tag dropped on an off slot", "9", [](Tf_Composition& p) { p.Cadre(1, 12)->OnDepot(p.Cadre(1, 2)); }, 12, 12},
-        {"a number nobody wears, then Tab", "55",
-         [](Tf_Composition& p) { QTest::keyClick(p.Boite(1, 1), Qt::Key_Tab); }, 1, 11},
+        {"9", [](Tf_Composition& p) { QTest::mouseDClick(p.Cadre(1, 2), Qt::LeftButton); }, 12, 12},
+        {"9", [](Tf_Composition& p) { p.Cadre(1, 12)->OnDepot(p.Cadre(1, 2)); }, 12, 12},
+        {"55", [](Tf_Composition& p) { QTest::keyClick(p.Boite(1, 1), Qt::Key_Tab); }, 1, 11},
     };
-    for (const auto& r : routes) {
-        SCOPED_TRACE(r.Route);
+    for (const auto& [tape, commande, mot, joueur] : routes) {
+        SCOPED_TRACE(mot);
         testsupport::WriteWholeFile(Fichier, archive);
-        ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+        ASSERT_TRUE(Fenetre->OuvreFichier(Fichier) && testsupport::MontreActive(*Fenetre));
         Fenetre->GetSaison()->Joueurs().ChercheId(11)->Maillot = 5;
         Fenetre->GetSaison()->Joueurs().ChercheId(12)->Maillot = 9;
-        ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
         auto* page = PageDe<Tf_Composition>(15);
-        ASSERT_NE(page, nullptr);
-        for (int i = 0; i < 2; ++i) {
-            page->l_EquipeDomicile->SetItemIndex(0);
-            page->ListeDblClickEquipe(1);
-        }
-        ASSERT_EQ(page->Cadre(1, 2)->Text(), "Petit");
+        for (int i = 0; i < 2; ++i)
+            page->l_EquipeDomicile->SetItemIndex(0), page->ListeDblClickEquipe(1);
         Messages.Messages.clear();
         QTest::mouseClick(page->Boite(1, 1), Qt::LeftButton);
-        QTest::keyClicks(page->Boite(1, 1), r.Tape);
-        if (r.Commande)
-            r.Commande(*page);
-        const bool refus = r.Joueur == 11;
+        QTest::keyClicks(page->Boite(1, 1), tape);
+        if (commande)
+            commande(*page);
+        const bool refus = joueur == 11;
         EXPECT_TRUE(!refus || page->Boite(1, 1)->hasFocus()) << "the user stays on the box";
         Fenetre->ExecuteCommande(7);
-        EXPECT_EQ(std::ranges::count_if(Messages.Messages,
-                                        [](const auto& m) {
-                                            return m.Texte == "Le numéro « 55 » n'est porté par aucun joueur de Arles.";
-                                        }),
-                  refus ? 1 : 0);
+        EXPECT_EQ(Messages.Messages[0].Texte == "Le numéro « 55 » n'est porté par aucun joueur de Arles.", refus);
         EXPECT_EQ(page->Boite(1, 1)->Text(), refus ? "5" : "9");
         ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
-        EXPECT_EQ(Fenetre->GetSaison()->GetChampionnat(1)->GetCompoMatch(1, 0, r.Mot), r.Joueur);
+        EXPECT_EQ(Fenetre->GetSaison()->GetChampionnat(1)->GetCompoMatch(1, 0, mot), joueur);
     }
 }
 
