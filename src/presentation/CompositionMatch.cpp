@@ -420,7 +420,7 @@ bool TCompositionMatch::ValideNumero(int cote, int s, const std::string& texte)
         const std::string tape = Trim(texte); // the box's own text, which Montre rewrites
         Montre();                             // the old number comes back
         // An emptied box only gives the old number back.
-        return tape.empty() || Admise(TraduitFmt(TexteNumeroInconnu, {tape, GetNomEquipe(cote)}));
+        return tape.empty() || Admise(TraduitFmt(TexteNumeroInconnu, {GetNomEquipe(cote), tape}));
     }
     if (e->Drapeau != 0) {
         const int autre = PlaceDe(cote, 0, static_cast<uint16_t>(e->GetNumero()));

@@ -846,7 +846,7 @@ TEST_F(FeuillesPrincipale, AShirtNumberStillInItsBoxIsTakenBeforeTheCommandOnThe
         const bool refus = joueur == 11;
         EXPECT_TRUE(!refus || page->Boite(1, 1)->hasFocus()) << "the user stays on the box";
         Fenetre->ExecuteCommande(7);
-        EXPECT_EQ(Messages.Messages[0].Texte == "Le numéro « 55 » n'est porté par aucun joueur de Arles.", refus);
+        EXPECT_EQ(Messages.Messages[0].Texte == "Aucun joueur de l'équipe « Arles » ne porte le numéro « 55 ».", refus);
         EXPECT_EQ(page->Boite(1, 1)->Text(), refus ? "5" : "9");
         ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
         EXPECT_EQ(Fenetre->GetSaison()->GetChampionnat(1)->GetCompoMatch(1, 0, mot), joueur);
