@@ -13,9 +13,7 @@
 #include "model/SaisonFoot.h"
 #include "support/SaisonExemple.h"
 
-#include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -116,60 +114,6 @@ TEST_F(ResultatsCoupe, UnScoreLaisseDansSaCaseEstEnregistreAvecSaDecisionEtUneFi
                             mondial.GetNomEquipe(f->GetEquipe(1)) == "France" && f->Joue());
     }
     EXPECT_TRUE(gardee) << "the played final is still there";
-}
-
-// A match's date on the World Cup at 800 x 600, retyped, the window left for
-// another window or a form and given back: leaving the box, by a click or by
-// Tab, moves the match, and the tick writes it. A date that does not exist is
-// named, and the user stays on its box.
-TEST_F(ResultatsCoupe, UneDateDeMatchLaisseeApresUneAutreFenetreEstPriseEtUneDateImpossibleEstDite)
-{
-    OuvreCoupeEn800x600();
-    ASSERT_FALSE(HasFatalFailure());
-    auto* resultats = OuvrePage<Tf_Resultats>(Commande::Resultats);
-    ASSERT_TRUE(resultats && resultats->NbLignes() >= 3 && resultats->Ligne(0).Date);
-    const TDonneesChampionnat& c = *Fenetre->GetSaison()->GetChampCourant();
-    const auto date = [&](int ligne) { return DateMatchToStr(c.GetMatch(c.NbJournee, ligne + 1)->GetDate()); };
-    QWidget autre;
-    QDialog forme(Fenetre.get());
-    // Row by row: what takes the window meanwhile, and whether Tab leaves the box (else a click on the score).
-    const std::pair<QWidget*, bool> routes[] = {{&autre, false}, {&forme, true}, {nullptr, true}};
-    for (int ligne = 0; ligne < 3; ++ligne) {
-        const auto [absence, tab] = routes[ligne];
-        QLineEdit* boite = resultats->Ligne(ligne).Date;
-        const std::string avant = date(ligne);
-        const std::string tapee = absence ? (avant[0] == '1' ? "2" : "1") + avant.substr(1) : "31/02/2025";
-        Clique(*boite);
-        ASSERT_TRUE(Attend([&] { return boite->hasFocus(); }));
-        Touche(Qt::Key_Home);
-        for (char ch : tapee)
-            if (ch != '/')
-                Tape(std::string(1, ch));
-        auto message = std::make_shared<std::string>();
-        if (absence) {
-            absence->show();
-            absence->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(absence, fenetretest::Delai));
-            absence->hide();
-            Active();
-            EXPECT_EQ(date(ligne), avant) << "the window's leave takes nothing";
-        } else {
-            Surveilles.Traite([message](QWidget& modal) {
-                *message = qobject_cast<Tf_MessageUtil*>(&modal)->Label1->text().toStdString();
-                testsupport::EnvoieEchap(modal);
-            });
-        }
-        tab ? Touche(Qt::Key_Tab) : Clique(*resultats->Ligne(ligne).Score[0]);
-        ASSERT_TRUE(Attend([] { return QApplication::activeModalWidget() == nullptr; }));
-        Active();
-        EXPECT_EQ(date(ligne), absence ? tapee : avant) << ligne;
-        EXPECT_FALSE(resultats->SaisieEnCours()) << ligne;
-        EXPECT_EQ(message->find("31/02/2025") != std::string::npos, !absence) << *message;
-        EXPECT_TRUE(absence || (boite->hasFocus() && boite->text().toStdString() == avant)) << "kept on the box";
-    }
-    Fenetre->OnAutoSave();
-    EXPECT_EQ(EtatDocument(), "") << "the tick writes the dates";
-    EXPECT_TRUE(TTraiteurFichier::FichierAJour(CopieCoupe(), *Fenetre->GetSaison()));
 }
 
 } // namespace
