@@ -678,9 +678,10 @@ bool TResultatsJournee::SortieDate(int ligne, const std::string& texte)
     SetDate(ligne, texte);
     if (Engagee)
         return true;
-    const bool existe = DateMatchToDateTime(LitDateSaisie(texte)).has_value();
     ValideDateMatch(ligne);
-    return existe;
+    // Refused, the row shows the match's date again.
+    const TLigneResultat* l = GetLigne(ligne);
+    return !l || l->Date == texte || DateMatchToDateTime(LitDateSaisie(texte)).has_value();
 }
 
 void TResultatsJournee::SortieDateJour(TDateMatch date)
@@ -709,10 +710,10 @@ bool TResultatsJournee::ValideDateMatch(int ligne)
     // A date that is not in the calendar (31/02, a blank edit) is not taken,
     // and the user is told so: the edit shows the match's date again.
     if (!DateMatchToDateTime(lue)) {
-        const std::string tapee = l->Date;
-        l->Date = DateMatchToStr(m->GetDate());
+        const std::string tapee = l->Date, garde = DateMatchToStr(m->GetDate());
+        l->Date = garde;
         Affiche();
-        MessageUtil(TraduitFmt(TexteDateImpossible, {tapee, l->Date}), BoutonsMessage::Ok);
+        MessageUtil(TraduitFmt(TexteDateImpossible, {tapee, garde}), BoutonsMessage::Ok);
         return false;
     }
     if (lue == m->GetDate())

@@ -952,7 +952,8 @@ void Tf_Resultats::DateMatchExit(int ligne)
     if (!FJournee || FEnAffichage || ligne >= NbLignes() || !FLignes[ligne].Date)
         return;
     // A date that does not exist keeps the user on its box, to type another.
-    if (!FJournee->SortieDate(ligne, FLignes[ligne].Date->displayText().toStdString()) && FLignes[ligne].Date) {
+    if (!FJournee->SortieDate(ligne, FLignes[ligne].Date->displayText().toStdString()) && ligne < NbLignes() &&
+        FLignes[ligne].Date) {
         FLignes[ligne].Date->setFocus(Qt::OtherFocusReason);
         FLignes[ligne].Date->selectAll();
     }
