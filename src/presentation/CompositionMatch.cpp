@@ -13,6 +13,9 @@ namespace {
 
 const std::string Cap = " (cap.)";
 constexpr int TexteRemplacementGarde = 3507;
+constexpr int TexteNumeroInconnu = 4021;
+// The slots a player stands in; an off slot only names a starter.
+constexpr std::initializer_list<int> PlacesJoueur = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17};
 
 std::string SansCapitaine(const std::string& texte)
 {
@@ -398,15 +401,15 @@ bool TCompositionMatch::RendPlace(int coteEquipe, int cote, int s)
     return true;
 }
 
-void TCompositionMatch::ValideNumero(int cote, int s, const std::string& texte)
+bool TCompositionMatch::ValideNumero(int cote, int s, const std::string& texte)
 {
     TPlace* p = GetPlace(cote, s);
     if (!p || !MatchAffiche() || EstSortant(s))
-        return;
+        return true;
     const int numero = LitEntierSaisi(texte);
     if (numero == LitEntierSaisi(p->Boite)) {
         Montre();
-        return;
+        return true;
     }
     TListeJoueur* liste = GetEquipe(cote);
     TChoixJoueur* e = nullptr;
@@ -414,38 +417,51 @@ void TCompositionMatch::ValideNumero(int cote, int s, const std::string& texte)
         if (Maillot(*liste->Get(i), GetChampionnat()) == numero)
             e = liste->Get(i);
     if (numero <= 0 || !e) {
-        Montre(); // the old number comes back
-        return;
+        const std::string tape = Trim(texte); // the box's own text, which Montre rewrites
+        Montre();                             // the old number comes back
+        // An emptied box only gives the old number back.
+        return tape.empty() || Admise(TraduitFmt(TexteNumeroInconnu, {GetNomEquipe(cote), tape}));
     }
     if (e->Drapeau != 0) {
-        for (int autre : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17})
-            if (autre != s && !Places[cote - 1][autre - 1].Vide() &&
-                Places[cote - 1][autre - 1].Joueur == e->GetNumero()) {
-                // The player moves here; whoever was here goes there.
-                int& cap = Capitaine[cote - 1];
-                const bool capIci = cap == s, capLa = cap == autre;
-                std::swap(Places[cote - 1][s - 1], Places[cote - 1][autre - 1]);
-                if (capIci)
-                    cap = autre;
-                else if (capLa)
-                    cap = s;
-                Edite();
-                break;
-            }
+        const int autre = PlaceDe(cote, 0, static_cast<uint16_t>(e->GetNumero()));
+        if (autre != 0 && autre != s) {
+            // The player moves here; whoever was here goes there.
+            int& cap = Capitaine[cote - 1];
+            const bool capIci = cap == s, capLa = cap == autre;
+            std::swap(Places[cote - 1][s - 1], Places[cote - 1][autre - 1]);
+            if (capIci)
+                cap = autre;
+            else if (capLa)
+                cap = s;
+            Edite();
+        }
         Montre();
-        return;
+        return true;
     }
     DeposeEquipe(cote, s, cote, static_cast<uint16_t>(e->GetNumero()));
+    return true;
 }
 
-void TCompositionMatch::ValideNumeroEntree(int cote, int s, const std::string& texte)
+bool TCompositionMatch::ValideNumeroEntree(int cote, int s, const std::string& texte)
 {
     if (!EstTitulaire(s))
-        return;
-    ValideNumero(cote, s, texte);
+        return true;
+    if (!ValideNumero(cote, s, texte))
+        return false;
     const TPlace* p = GetPlace(cote, s);
     if (p && !p->Boite.empty())
         DoubleClicPlace(cote, s);
+    return true;
+}
+
+int TCompositionMatch::PlaceDe(int cote, int s, uint16_t joueur) const
+{
+    if (joueur == 0 || EstSortant(s) || (cote != 1 && cote != 2))
+        return s;
+    for (int place : PlacesJoueur)
+        if (!Places[cote - 1][place - 1].Vide() && Places[cote - 1][place - 1].Joueur == joueur)
+            return place;
+    return s;
 }
 
 // ---------------------------------------------------------------- captain

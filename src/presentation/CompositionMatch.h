@@ -74,11 +74,16 @@ public:
     bool Echange(int cote, int s, int coteSource, int source);
     bool AccepteRetourPlace(int coteEquipe, int cote, int s) const;
     bool RendPlace(int coteEquipe, int cote, int s);
-    // A shirt number typed in slot s's box and left: places, moves or refuses.
-    void ValideNumero(int cote, int s, const std::string& texte);
+    // A shirt number typed in slot s's box and left: places, moves or
+    // refuses. A number nobody of the team wears is refused with a word, the
+    // old number shown again: false.
+    bool ValideNumero(int cote, int s, const std::string& texte);
     // Enter in a starter's box: the number is taken, then the starter also
-    // goes to the first free off slot.
-    void ValideNumeroEntree(int cote, int s, const std::string& texte);
+    // goes to the first free off slot. False when the number is refused.
+    bool ValideNumeroEntree(int cote, int s, const std::string& texte);
+    // Where the player slot s held stands now (a typed number taken may have
+    // moved him): a starter's or on slot; s itself when he is not placed.
+    int PlaceDe(int cote, int s, uint16_t joueur) const;
 
     // --- Captain ---
     void ChoisitCapitaine(int cote, int s);

@@ -22,6 +22,7 @@ constexpr int TexteEffacerJourneeEtFeuilles = 3550;
 constexpr int TexteScoreIncomplet = 3811;
 constexpr int TexteScoreAutreJour = 3814, TexteScoresAutreJour = 3815;
 constexpr int TexteScoreCompletion = 3938, TexteScoresCompletion = 3939;
+constexpr int TexteDateImpossible = 4020;
 
 int LitNombre(const std::string& texte, size_t debut, size_t longueur)
 {
@@ -670,11 +671,15 @@ void TResultatsJournee::SortieScore(int ligne, int cote)
         SurSortieScore(ligne, cote);
 }
 
-void TResultatsJournee::SortieDate(int ligne, const std::string& texte)
+bool TResultatsJournee::SortieDate(int ligne, const std::string& texte)
 {
     SetDate(ligne, texte);
-    if (!Engagee)
-        ValideDateMatch(ligne);
+    if (Engagee)
+        return true;
+    ValideDateMatch(ligne);
+    // Refused, the row shows the match's date again.
+    const TLigneResultat* l = GetLigne(ligne);
+    return !l || l->Date == texte || DateMatchToDateTime(LitDateSaisie(texte)).has_value();
 }
 
 void TResultatsJournee::SortieDateJour(TDateMatch date)
@@ -700,11 +705,13 @@ bool TResultatsJournee::ValideDateMatch(int ligne)
     if (!m)
         return false;
     const TDateMatch lue = LitDateSaisie(l->Date);
-    // A date that is not in the calendar (31/02, a blank edit) is not taken:
-    // the edit shows the match's date again.
+    // A date that is not in the calendar (31/02, a blank edit) is not taken,
+    // and the user is told so: the edit shows the match's date again.
     if (!DateMatchToDateTime(lue)) {
-        GetLigne(ligne)->Date = DateMatchToStr(m->GetDate());
+        const std::string tapee = l->Date, garde = DateMatchToStr(m->GetDate());
+        l->Date = garde;
         Affiche();
+        MessageUtil(TraduitFmt(TexteDateImpossible, {tapee, garde}), BoutonsMessage::Ok);
         return false;
     }
     if (lue == m->GetDate())

@@ -135,8 +135,9 @@ public:
     void SetDate(int ligne, const std::string& texte);
     // A score edit was left: the cup decision hook runs.
     void SortieScore(int ligne, int cote);
-    // A row's date edit was left holding `texte`: the match moves to that date.
-    void SortieDate(int ligne, const std::string& texte);
+    // A row's date edit was left holding `texte`: the match moves to that
+    // date. False when that date does not exist (refused, and said).
+    bool SortieDate(int ligne, const std::string& texte);
     // The day date picker was left on `date` (outside by-date mode).
     void SortieDateJour(TDateMatch date);
     // A score can be typed only when both teams of the row are placed.

@@ -1,4 +1,4 @@
-// Every page's boxes: an entry survives the auto-save tick and another window; Tab takes it.
+// Every page's boxes: an entry survives the auto-save tick and another window; Tab takes it into the season.
 
 #include "controls/Afficheur.h"
 #include "controls/ColorStringGrid.h"
@@ -111,6 +111,10 @@ TEST_F(SaisiesToutesPages, UneSaisieEnCoursResteALUtilisateurJusquALaTabulation)
                     focus = QApplication::focusWidget();
                     genres.insert(boite->metaObject()->className());
                     const auto tape = Etat(*focus);
+                    // An entry the page holds as the user's, not a view's choice, nor one that waits for
+                    // more: a sheet's minute or rating for its player or referee, a new grid row for its leave.
+                    const bool saisie =
+                        page->SaisieEnCours() && (code != Commande::Buteurs || grille) && code != Commande::Effectifs;
                     // A box full may take its entry and refuse it: told at once.
                     const auto dits = [&] { return Messages.Messages.size() + Dialogues.TitresFormes.size(); };
                     const std::size_t avant = dits();
@@ -128,6 +132,11 @@ TEST_F(SaisiesToutesPages, UneSaisieEnCoursResteALUtilisateurJusquALaTabulation)
                     for (int i = 0; i < 3 && QApplication::focusWidget() == focus.data(); ++i)
                         QTest::keyClick(focus, Qt::Key_Tab);
                     EXPECT_TRUE(dits() != avant || !page->SaisieEnCours());
+                    // Taken into the season: the tick writes it, unless a word refused it.
+                    Fenetre->OnAutoSave();
+                    EXPECT_TRUE(!saisie || dits() != avant ||
+                                testsupport::ReadWholeFile(Fenetre->FichierCourant) != fichier)
+                        << "Tab left the entry out of the season";
                 }
             }
         }

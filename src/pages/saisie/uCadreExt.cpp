@@ -1,10 +1,12 @@
 #include "pages/saisie/uCadreExt.h"
 
 #include "controls/EditionFond.h"
+#include "controls/SelectionTotale.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,6 +51,13 @@ QString TCarton::TexteAffiche() const
     const QString nom =
         mesure.elidedText(texte.left(debut), Qt::ElideRight, PlaceTexte() - mesure.horizontalAdvance(genre));
     return nom.isEmpty() || nom == QStringLiteral("\u2026") ? TEdition2::TexteAffiche() : nom + genre;
+}
+
+void TCarton::focusOutEvent(QFocusEvent* event)
+{
+    TCadreDrop::focusOutEvent(event);
+    if (OnSortie && !FocusAvecLaFenetre(*event))
+        OnSortie();
 }
 
 void TCarton::mousePressEvent(QMouseEvent* event)

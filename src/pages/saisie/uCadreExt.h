@@ -32,8 +32,11 @@ public:
     // A right click on a tag with a menu.
     std::function<void(TCarton* carton, QPoint global)> OnMenu;
     std::function<void()> OnDblClick;
+    // The user moved the focus off a tag that takes it on a click.
+    std::function<void()> OnSortie;
 
 protected:
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

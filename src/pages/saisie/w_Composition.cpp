@@ -6,8 +6,11 @@
 #include "pagebase/Commande.h"
 #include "presentation/SansDonnees.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+
+#include <vector>
 
 namespace {
 
@@ -86,12 +89,21 @@ void Tf_Composition::CreeControles()
                 if (isVisible())
                     pm_CapitaineEx->popup(global);
             };
+            // A click on a tag takes the focus from a shirt-number box, not
+            // the page: the number waits for the command the click starts,
+            // which takes it on the player of the tag clicked.
+            c->setFocusPolicy(Qt::ClickFocus);
+            c->OnSortie = [this] {
+                if (!FocusSurUnCadre())
+                    PrendSaisie();
+            };
             c->OnDblClick = [this, cote, s] {
-                PrendSaisie();
-                if (TCompositionMatch::EstSortant(s))
-                    Composition()->VidePlace(cote, s);
+                TVise vise{cote, s};
+                PrendSaisieSur({&vise});
+                if (TCompositionMatch::EstSortant(vise.S))
+                    Composition()->VidePlace(cote, vise.S);
                 else
-                    Composition()->DoubleClicPlace(cote, s);
+                    Composition()->DoubleClicPlace(cote, vise.S);
             };
             c->show();
             FCadres[cote - 1][s - 1] = c;
@@ -112,7 +124,10 @@ void Tf_Composition::CreeControles()
             cree(fond->Contenu(), s, QRect(35, (s - 1) * 20 + 4, 110, 20), "PetitBoutonCreuxBleu");
             TEditRond* b = boite(fond->Contenu(), s, QRect(2, (s - 1) * 20 + 3, 22, 22), 2, "PetitRondCreuxBleu");
             b->SetAutoSelect(true);
-            b->OnExit = [this, cote, s] { NumeroCompoExit(cote, s); };
+            b->OnExit = [this, cote, s] {
+                if (!FocusSurUnCadre())
+                    NumeroCompoExit(cote, s);
+            };
             b->OnKeyPress = [this, cote, s](QString& touche) {
                 if (touche == "\r" || touche == "\n") {
                     touche.clear();
@@ -217,6 +232,12 @@ bool Tf_Composition::MontreRefus()
 
 // ---------------------------------------------------------------- drags
 
+bool Tf_Composition::FocusSurUnCadre() const
+{
+    int cote = 0, s = 0;
+    return Place(QApplication::focusWidget(), cote, s);
+}
+
 bool Tf_Composition::Place(QObject* source, int& cote, int& s) const
 {
     auto* c = qobject_cast<TCarton*>(source);
@@ -240,17 +261,20 @@ bool Tf_Composition::Accepte(int cote, int s, QObject* source) const
 
 bool Tf_Composition::Depose(int cote, int s, QObject* source)
 {
-    PrendSaisie();
-    int coteSource = 0, place = 0;
-    if (Place(source, coteSource, place))
-        return Composition()->Echange(cote, s, coteSource, place);
-    for (int e = 1; e <= 2; ++e) {
-        uint16_t joueur = 0;
-        std::string nom;
-        if (source == Equipe(e) && Equipe(e)->Selection(joueur, nom))
-            return Composition()->DeposeEquipe(cote, s, e, joueur);
-    }
-    return false;
+    TVise cible{cote, s}, depart;
+    uint16_t joueur = 0;
+    if (!Place(source, depart.Cote, depart.S) && !SelectionEquipe(source, joueur))
+        return false;
+    PrendSaisieSur({&cible, &depart});
+    if (depart.Cote != 0)
+        return Composition()->Echange(cote, cible.S, depart.Cote, depart.S);
+    return Composition()->DeposeEquipe(cote, cible.S, source == Equipe(1) ? 1 : 2, joueur);
+}
+
+bool Tf_Composition::SelectionEquipe(QObject* source, uint16_t& joueur) const
+{
+    std::string nom;
+    return (source == Equipe(1) || source == Equipe(2)) && static_cast<TListeFeuille*>(source)->Selection(joueur, nom);
 }
 
 bool Tf_Composition::ListeAccepte(int cote, QObject* source)
@@ -261,26 +285,44 @@ bool Tf_Composition::ListeAccepte(int cote, QObject* source)
 
 bool Tf_Composition::ListeDepot(int cote, QObject* source)
 {
-    PrendSaisie();
-    int c = 0, s = 0;
-    return Place(source, c, s) && Composition()->RendPlace(cote, c, s);
+    TVise depart;
+    if (!Place(source, depart.Cote, depart.S))
+        return false;
+    PrendSaisieSur({&depart});
+    return Composition()->RendPlace(cote, depart.Cote, depart.S);
 }
 
 // ---------------------------------------------------------------- handlers
 
 void Tf_Composition::ListeDblClickEquipe(int cote)
 {
-    PrendSaisie();
     uint16_t joueur = 0;
-    std::string nom;
-    if (Equipe(cote)->Selection(joueur, nom))
-        Composition()->DoubleClicEquipe(cote, joueur);
+    if (!SelectionEquipe(Equipe(cote), joueur))
+        return;
+    PrendSaisieSur({});
+    Composition()->DoubleClicEquipe(cote, joueur);
 }
 
 void Tf_Composition::NumeroCompoExit(int cote, int s)
 {
-    if (!FEnAffichage && Boite(cote, s))
-        Composition()->ValideNumero(cote, s, Boite(cote, s)->Text());
+    // A number nobody wears keeps the user on its box, to type another.
+    if (!FEnAffichage && Boite(cote, s) && !Composition()->ValideNumero(cote, s, Boite(cote, s)->Text()))
+        Boite(cote, s)->SelectionneTexte();
+}
+
+void Tf_Composition::PrendSaisieSur(std::initializer_list<TVise*> vises)
+{
+    // A command acts on the player whose tag the user clicked, even when
+    // taking a number typed first moves him to another slot.
+    std::vector<uint16_t> joueurs;
+    for (const TVise* v : vises) {
+        const TCompositionMatch::TPlace* p = Composition()->GetPlace(v->Cote, v->S);
+        joueurs.push_back(p && !p->Vide() ? p->Joueur : 0);
+    }
+    PrendSaisie();
+    auto joueur = joueurs.begin();
+    for (TVise* v : vises)
+        v->S = Composition()->PlaceDe(v->Cote, v->S, *joueur++);
 }
 
 void Tf_Composition::PrendSaisie()
@@ -311,7 +353,10 @@ void Tf_Composition::NumeroCompoKeyPressEntree(int cote, int s)
     if (!b || b->Text().empty())
         return;
     b->FinSaisie();
-    Composition()->ValideNumeroEntree(cote, s, b->Text());
+    if (!Composition()->ValideNumeroEntree(cote, s, b->Text())) {
+        b->SelectionneTexte();
+        return;
+    }
     // On to the next starter's box; the last keeps the focus.
     if (s < 11)
         Boite(cote, s + 1)->setFocus();
@@ -319,18 +364,18 @@ void Tf_Composition::NumeroCompoKeyPressEntree(int cote, int s)
 
 void Tf_Composition::mi_CapitaineClick()
 {
-    PrendSaisie();
-    if (FCadreMenu)
-        Composition()->ChoisitCapitaine(FCadreMenu->Liste, FCadreMenu->Ligne);
+    TVise vise = FCadreMenu ? TVise{FCadreMenu->Liste, FCadreMenu->Ligne} : TVise{};
     FCadreMenu = nullptr;
+    PrendSaisieSur({&vise});
+    Composition()->ChoisitCapitaine(vise.Cote, vise.S);
 }
 
 void Tf_Composition::mi_AucunCapClick()
 {
-    PrendSaisie();
-    if (FCadreMenu)
-        Composition()->AucunCapitaine(FCadreMenu->Liste, FCadreMenu->Ligne);
+    TVise vise = FCadreMenu ? TVise{FCadreMenu->Liste, FCadreMenu->Ligne} : TVise{};
     FCadreMenu = nullptr;
+    PrendSaisieSur({&vise});
+    Composition()->AucunCapitaine(vise.Cote, vise.S);
 }
 
 // ---------------------------------------------------------------- layout

@@ -8,6 +8,7 @@
 #include "presentation/CompositionMatch.h"
 
 #include <array>
+#include <initializer_list>
 
 class QLabel;
 
@@ -57,6 +58,17 @@ protected:
     bool SeulsLibres() const override { return true; }
 
 private:
+    // A tag a command acts on: side and slot, 0 none.
+    struct TVise {
+        int Cote = 0;
+        int S = 0;
+    };
+    // The numbers typed are taken in, then each tag names the slot its
+    // player now stands in.
+    void PrendSaisieSur(std::initializer_list<TVise*> vises);
+    bool SelectionEquipe(QObject* source, uint16_t& joueur) const;
+    // The focus is on a tag of the page (a click on it took it).
+    bool FocusSurUnCadre() const;
     bool Place(QObject* source, int& cote, int& s) const;
     bool Accepte(int cote, int s, QObject* source) const;
     bool Depose(int cote, int s, QObject* source);

@@ -38,6 +38,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -77,25 +78,39 @@ TDateMatch VersDateMatch(const QDate& d)
 // with its caret and its selection, until he leaves the box himself.
 class TDateGardee : public QObject {
 public:
-    static void Sur(QWidget& boite) { boite.installEventFilter(new TDateGardee(&boite)); }
+    // Prend reads a line edit when the user leaves it; a date picker says so
+    // itself.
+    static void Sur(QWidget& boite, std::function<void()> prend = {})
+    {
+        auto* garde = new TDateGardee(&boite);
+        garde->FPrend = std::move(prend);
+        boite.installEventFilter(garde);
+    }
 
     bool eventFilter(QObject* objet, QEvent* event) override
     {
         if (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn)
             return false;
-        if (!FocusAvecLaFenetre(*static_cast<QFocusEvent*>(event)))
+        const bool fenetre = FocusAvecLaFenetre(*static_cast<QFocusEvent*>(event));
+        auto* ligne = qobject_cast<QLineEdit*>(objet);
+        const bool sortie = !fenetre && ligne && FPrend && event->type() == QEvent::FocusOut;
+        if (!fenetre && !sortie)
             return false;
-        // A line edit keeps its text then, but says its editing finished.
-        if (qobject_cast<QLineEdit*>(objet) != nullptr) {
+        // A line edit says its editing finished at most once per edit, the
+        // window's leave included: its signal is not what reads the box.
+        if (ligne) {
             const QSignalBlocker silence(objet);
             objet->event(event);
         }
+        if (sortie)
+            FPrend();
         // A date picker would read its text, or write its date over it.
         return true;
     }
 
 private:
     using QObject::QObject;
+    std::function<void()> FPrend;
 };
 
 QLabel* LabelJaune(QWidget* parent, const QString& texte)
@@ -465,8 +480,8 @@ void Tf_Resultats::AjouteControlesLigne(int i)
             if (!FEnAffichage)
                 FJournee->SetDate(i, FLignes[i].Date->displayText().toStdString());
         });
-        connect(l.Date, &QLineEdit::editingFinished, this, [this, i] { DateMatchExit(i); });
-        TDateGardee::Sur(*l.Date);
+        connect(l.Date, &QLineEdit::returnPressed, this, [this, i] { DateMatchExit(i); });
+        TDateGardee::Sur(*l.Date, [this, i] { DateMatchExit(i); });
     }
     for (int c = 0; c < 2; ++c) {
         auto* cadre = new TCadreResultat(contenu);
@@ -920,7 +935,12 @@ void Tf_Resultats::DateMatchExit(int ligne)
 {
     if (!FJournee || FEnAffichage || ligne >= NbLignes() || !FLignes[ligne].Date)
         return;
-    FJournee->SortieDate(ligne, FLignes[ligne].Date->displayText().toStdString());
+    // A date that does not exist keeps the user on its box, to type another.
+    if (!FJournee->SortieDate(ligne, FLignes[ligne].Date->displayText().toStdString()) && ligne < NbLignes() &&
+        FLignes[ligne].Date) {
+        FLignes[ligne].Date->setFocus(Qt::OtherFocusReason);
+        FLignes[ligne].Date->selectAll();
+    }
 }
 
 void Tf_Resultats::ScoreExit(int ligne, int cote)

@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -811,24 +812,45 @@ TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
     EXPECT_EQ(boites[1].Texte(), "48");
 }
 
-// A shirt number typed with the caret left in its box: the save's commit
-// reads it as leaving the box would, so the player it names is written.
-TEST_F(FeuillesPrincipale, AShirtNumberStillInItsBoxIsPlacedBeforeTheSave)
+// A shirt number typed with the caret left in its box is taken before the
+// save and before every command on a tag; the command then acts on the player
+// of the tag clicked, though the number moved him. A number nobody wears is
+// refused, named.
+TEST_F(FeuillesPrincipale, AShirtNumberStillInItsBoxIsTakenBeforeTheCommandOnTheTagClicked)
 {
     DemarreSurArchive();
-    if (HasFatalFailure())
-        return;
-    TJoueur* petit = Fenetre->GetSaison()->Joueurs().ChercheId(12);
-    ASSERT_NE(petit, nullptr);
-    petit->Maillot = 7;
-    auto* page = PageDe<Tf_Composition>(15);
-    ASSERT_NE(page, nullptr);
-    QTest::keyClicks(page->Boite(1, 1), "7");
-    Fenetre->ExecuteCommande(7);
-    EXPECT_EQ(page->Cadre(1, 1)->Text(), "Petit");
-    EXPECT_EQ(CompteurModification, 0);
-    ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
-    EXPECT_EQ(Fenetre->GetSaison()->GetChampionnat(1)->GetCompoMatch(1, 0, 1), 12);
+    const std::string archive = testsupport::ReadWholeFile(Fichier);
+    // Martin (11) wears 5 in slot 1, Petit (12) wears 9 in slot 2; the line-up word written, and its player.
+    const std::tuple<const char*, std::function<void(Tf_Composition&)>, int, int> routes[] = {
+        {"9", nullptr, 1, 12},
+        {"9", [](Tf_Composition& p) { QTest::mouseClick(p.Cadre(1, 2), Qt::RightButton), p.mi_Capitaine->trigger(); },
+         21, 12},
+        {"9", [](Tf_Composition& p) { QTest::mouseDClick(p.Cadre(1, 2), Qt::LeftButton); }, 12, 12},
+        {"9", [](Tf_Composition& p) { p.Cadre(1, 12)->OnDepot(p.Cadre(1, 2)); }, 12, 12},
+        {"55", [](Tf_Composition& p) { QTest::keyClick(p.Boite(1, 1), Qt::Key_Tab); }, 1, 11},
+    };
+    for (const auto& [tape, commande, mot, joueur] : routes) {
+        SCOPED_TRACE(mot);
+        testsupport::WriteWholeFile(Fichier, archive);
+        ASSERT_TRUE(Fenetre->OuvreFichier(Fichier) && testsupport::MontreActive(*Fenetre));
+        Fenetre->GetSaison()->Joueurs().ChercheId(11)->Maillot = 5;
+        Fenetre->GetSaison()->Joueurs().ChercheId(12)->Maillot = 9;
+        auto* page = PageDe<Tf_Composition>(15);
+        for (int i = 0; i < 2; ++i)
+            page->l_EquipeDomicile->SetItemIndex(0), page->ListeDblClickEquipe(1);
+        Messages.Messages.clear();
+        QTest::mouseClick(page->Boite(1, 1), Qt::LeftButton);
+        QTest::keyClicks(page->Boite(1, 1), tape);
+        if (commande)
+            commande(*page);
+        const bool refus = joueur == 11;
+        EXPECT_TRUE(!refus || page->Boite(1, 1)->hasFocus()) << "the user stays on the box";
+        Fenetre->ExecuteCommande(7);
+        EXPECT_EQ(Messages.Messages[0].Texte == "Aucun joueur de l'équipe « Arles » ne porte le numéro « 55 ».", refus);
+        EXPECT_EQ(page->Boite(1, 1)->Text(), refus ? "5" : "9");
+        ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
+        EXPECT_EQ(Fenetre->GetSaison()->GetChampionnat(1)->GetCompoMatch(1, 0, mot), joueur);
+    }
 }
 
 TEST_F(FeuillesPrincipale, SubstitutionMinutesBeyondTheirByteAreRefusedAsTypedAndTheSeasonKeepsWhatWasTyped)

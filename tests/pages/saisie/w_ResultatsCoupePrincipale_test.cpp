@@ -4,6 +4,7 @@
 
 #include "pages/saisie/w_Resultats.h"
 
+#include "base/oTraducteur.h"
 #include "controls/Afficheur.h"
 #include "controls/EditionFond.h"
 #include "files/TraiteurFichier.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -369,9 +371,13 @@ TEST_F(CoupePrincipale, SemiFinalsPlacedAndEnteredOnceSendTheirWinnersToTheFinal
 TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAMatchWithoutScoreHoldsNone)
 {
     const std::string archive = testsupport::ReadWholeFile(Fichier);
-    const std::pair<const char*, std::function<void(Tf_Resultats&)>> cas[] = {
-        {"", [](Tf_Resultats& p) { p.l_EquipeDragDrop(p.Ligne(0).Cadre[1]); }},
-        {"",
+    // The message shown (none but the save's when empty) and what the saved season holds.
+    const std::tuple<const char*, std::function<void(Tf_Resultats&)>, std::function<bool()>> cas[] = {
+        {"", [](Tf_Resultats& p) { p.l_EquipeDragDrop(p.Ligne(0).Cadre[1]); },
+         [this] {
+             return !Coupe().GetJournee(1)->GetMatchEquipes(Paris, Lens) && !Coupe().CherchePenaltys(1, Paris, Lens);
+         }},
+        {"Effacer toutes les rencontres",
          [this](Tf_Resultats& p) {
              Coupe().SetScoreMatch(2, 0, 0, 1 | 0x8000), Coupe().SetScoreMatch(2, 0, 1, 1);
              Coupe().AjoutePenaltys(2, Lens, Brest, 4, 2);
@@ -382,7 +388,8 @@ TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAMatchWithoutScoreHoldsNon
              Saisit(p, 1, "3", "0");
              p.TrackBar1->setValue(2);
              EXPECT_TRUE(p.Ligne(0).Info->text().isEmpty());
-         }},
+         },
+         [this] { return Coupe().GetPenaltysJournee(2).empty(); }},
         {"Paris - Lens : un seul score est saisi (1) ; le match reste sans score.\nCette valeur n'est pas",
          [](Tf_Resultats& p) {
              Tape(p.Ligne(0).Score[0], "");
@@ -390,7 +397,8 @@ TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAMatchWithoutScoreHoldsNon
              EXPECT_TRUE(p.Ligne(0).Info->text().isEmpty() && p.Journee()->GetLigne(0)->Qualifie == 2);
              p.TrackBar1->setValue(2);
              EXPECT_EQ(p.Journee()->GetJournee(), 1) << "the day waits for the score";
-         }},
+         },
+         nullptr},
         {"Ce match n'a pas encore de score : saisissez-le d'abord",
          [this](Tf_Resultats&) {
              auto* feuille = PageDe<Tf_Buteurs>(Commande::Buteurs, (2 << 8) + 1);
@@ -398,17 +406,21 @@ TEST_F(CoupePrincipale, WhatLeavesADayTakesItsSheetAndAMatchWithoutScoreHoldsNon
              feuille->l_EquipeDomicile->SetItemIndex(0);
              feuille->LB1DblClick(1);
              EXPECT_TRUE(feuille->AffichageScore->Nombre() == "0" && feuille->Carton(3, 0)->Text().empty());
-         }},
+         },
+         nullptr},
     };
-    for (const auto& [message, fait] : cas) {
+    for (const auto& [message, fait, garde] : cas) {
         SCOPED_TRACE(message);
         testsupport::WriteWholeFile(Fichier, archive);
         Messages.Messages.clear();
         fait(*OuvreCoupe());
         Fenetre->ExecuteCommande(Commande::Enregistrer);
         EXPECT_EQ(testsupport::EcartsRelecture(*Fenetre->GetSaison()), "");
-        EXPECT_TRUE(
-            std::ranges::any_of(Messages.Messages, [&](const auto& m) { return m.Texte.starts_with(message); }));
+        // The row's own message, none for a row that names none, the save's aside.
+        std::erase_if(Messages.Messages, [](const auto& m) { return m.Texte == Traduit(253); });
+        EXPECT_EQ(std::ranges::any_of(Messages.Messages, [&](const auto& m) { return m.Texte.starts_with(message); }),
+                  *message != '\0');
+        EXPECT_TRUE(!garde || garde());
     }
 }
 

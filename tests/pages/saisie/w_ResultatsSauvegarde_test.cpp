@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -238,19 +239,28 @@ TEST_F(SauvegardeJourneeDatee, ClearingADayNamesItsCommentsAndShowsTheDatesTheFi
     EXPECT_EQ(DatesMontrees(*page), montrees);
 }
 
-// A click on the page's background leaves the date's box: the next tick saves the date.
+// A click on the page's background leaves the date's box, another window shown meanwhile or not: the next
+// tick saves the date. A date that does not exist is named, the user kept on its box.
 TEST_F(SauvegardeJourneeDatee, AClickOnTheBackgroundLeavesTheDateForTheTickToSave)
 {
     DemarreSurArchive();
-    ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
-    auto* page = PageDe<Tf_Resultats>(13);
-    ASSERT_NE(page, nullptr);
-    QLineEdit* date = page->Ligne(0).Date;
-    QTest::mouseClick(date, Qt::LeftButton);
-    QTest::keyClick(date, Qt::Key_Home);
-    QTest::keyClicks(date, "11");
-    QTest::mouseClick(page->FondMatch, Qt::LeftButton, {}, QPoint(2, 2));
-    Fenetre->OnAutoSave();
-    EXPECT_EQ(Champ().GetDateMatch(1, 1), EncodeDateMatch(11, 9, 2024));
-    EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()));
+    QWidget autre;
+    for (const auto& [tape, ailleurs, jour] : {std::tuple{"11", false, 11}, {"12", true, 12}, {"3102", false, 12}}) {
+        ASSERT_TRUE(testsupport::MontreActive(*Fenetre));
+        auto* page = PageDe<Tf_Resultats>(13);
+        QLineEdit* date = page->Ligne(0).Date;
+        QTest::mouseClick(date, Qt::LeftButton);
+        QTest::keyClick(date, Qt::Key_Home);
+        QTest::keyClicks(date, tape);
+        ASSERT_TRUE(!ailleurs || (testsupport::MontreActive(autre) && testsupport::MontreActive(*Fenetre)));
+        Messages.Messages.clear();
+        QTest::mouseClick(page->FondMatch, Qt::LeftButton, {}, QPoint(2, 2));
+        Fenetre->OnAutoSave();
+        EXPECT_EQ(Champ().GetDateMatch(1, 1), EncodeDateMatch(jour, 9, 2024));
+        EXPECT_TRUE(TTraiteurFichier::FichierAJour(Fichier, *Fenetre->GetSaison()));
+        const bool refus = std::string(tape) == "3102";
+        EXPECT_EQ(!Messages.Messages.empty() && Messages.Messages[0].Texte.starts_with("La date « 31/02/2024 »"),
+                  refus);
+        EXPECT_EQ(date->hasFocus(), refus) << "the user stays on the box";
+    }
 }
