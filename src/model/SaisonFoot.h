@@ -100,6 +100,8 @@ public:
 
     // --- Championships (numbers 1-based) ---
     // Takes the championship, binds it to the season; returns its 0-based index.
+    // One of no catalogue division gets a personal code of its own when it
+    // has none or another championship holds it (AttribueCodePerso).
     int AjouteChampionnat(std::unique_ptr<TDonneesChampionnat> champ);
     int NbChampionnat() const { return static_cast<int>(m_Championnats.size()); }
     TDonneesChampionnat* GetChampionnat(int n) const;
@@ -213,6 +215,11 @@ public:
     std::unique_ptr<TDonneesBarrage> LitBarrageXml(TXmlReader& xml, int genre) const;
     // Applies the merges of people collected while reading.
     void TermineLecture();
+    // A championship of no catalogue division is filed (its past seasons'
+    // archive above all) under CodePerso + 1000: CodePerso 0, or one that one
+    // of the first `avant` championships holds, is replaced by the smallest
+    // code no championship of the season holds.
+    void AttribueCodePerso(TDonneesChampionnat& champ, int avant) const;
 
     // --- Factories of the sport ---
     virtual std::unique_ptr<TDonneesChampionnat> CreeChampionnat(uint8_t genre, uint8_t sport = 0) = 0;
