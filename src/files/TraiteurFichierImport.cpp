@@ -174,6 +174,7 @@ TDonneesChampionnat* ImporteDans(TSaison& cible, const std::string& nomFichier, 
     std::unique_ptr<TDonneesChampionnat> detache = source->DetacheChampionnat(1);
     TDonneesChampionnat* ajoute = detache.get();
     cible.AjouteChampionnat(std::move(detache));
+    cible.AttribueCodesPerso();
     return ajoute;
 }
 
@@ -341,6 +342,7 @@ std::vector<TDonneesChampionnat*> TTraiteurFichier::FusionneFichier(TSaison& sai
         saison.AjouteDesc(titres[i].empty() ? std::to_string(id + 1) : titres[i], 3, id + 1);
         saison.AjouteChampionnat(std::move(c));
     }
+    saison.AttribueCodesPerso();
     saison.RecalculeJoueurs();
     saison.RecalculeArbitres();
     return champs;

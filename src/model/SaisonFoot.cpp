@@ -290,33 +290,27 @@ int TSaison::AjouteChampionnat(std::unique_ptr<TDonneesChampionnat> champ)
     if (!champ)
         return -1;
     champ->SetSaison(this);
-    AttribueCodePerso(*champ, NbChampionnat());
     m_IdChampMax = std::max(m_IdChampMax, champ->CodeChamp);
     m_Championnats.push_back(std::move(champ));
     return NbChampionnat() - 1;
 }
 
-void TSaison::AttribueCodePerso(TDonneesChampionnat& champ, int avant) const
+void TSaison::AttribueCodesPerso()
 {
-    if (champ.Division != 0)
-        return;
-    const auto perso = [&](int n) {
-        const TDonneesChampionnat* c = GetChampionnat(n);
-        return c != nullptr && c != &champ && c->Division == 0 ? static_cast<int>(c->CodePerso) : -1;
-    };
-    bool pris = champ.CodePerso == 0;
-    for (int n = 1; n <= avant && !pris; ++n)
-        pris = perso(n) == champ.CodePerso;
-    if (!pris)
-        return;
-    for (int code = 1; code <= 0xFFFF; ++code) {
-        bool libre = true;
-        for (int n = 1; n <= NbChampionnat() && libre; ++n)
-            libre = perso(n) != code;
-        if (libre) {
-            champ.CodePerso = static_cast<uint16_t>(code);
-            return;
-        }
+    const auto perso = [](const auto& c) { return c->Division == 0 ? static_cast<int>(c->CodePerso) : -1; };
+    for (std::size_t i = 0; i < m_Championnats.size(); ++i) {
+        TDonneesChampionnat& champ = *m_Championnats[i];
+        const auto avant = m_Championnats.begin() + static_cast<std::ptrdiff_t>(i);
+        if (champ.Division != 0 ||
+            (champ.CodePerso != 0 &&
+             std::none_of(m_Championnats.begin(), avant, [&](const auto& c) { return perso(c) == champ.CodePerso; })))
+            continue;
+        for (int code = 1; code <= 0xFFFF; ++code)
+            if (std::none_of(m_Championnats.begin(), m_Championnats.end(),
+                             [&](const auto& c) { return perso(c) == code; })) {
+                champ.CodePerso = static_cast<uint16_t>(code);
+                break;
+            }
     }
 }
 

@@ -100,8 +100,6 @@ public:
 
     // --- Championships (numbers 1-based) ---
     // Takes the championship, binds it to the season; returns its 0-based index.
-    // One of no catalogue division gets a personal code of its own when it
-    // has none or another championship holds it (AttribueCodePerso).
     int AjouteChampionnat(std::unique_ptr<TDonneesChampionnat> champ);
     int NbChampionnat() const { return static_cast<int>(m_Championnats.size()); }
     TDonneesChampionnat* GetChampionnat(int n) const;
@@ -216,10 +214,11 @@ public:
     // Applies the merges of people collected while reading.
     void TermineLecture();
     // A championship of no catalogue division is filed (its past seasons'
-    // archive above all) under CodePerso + 1000: CodePerso 0, or one that one
-    // of the first `avant` championships holds, is replaced by the smallest
-    // code no championship of the season holds.
-    void AttribueCodePerso(TDonneesChampionnat& champ, int avant) const;
+    // archive above all) under CodePerso + 1000: each one whose CodePerso is
+    // 0, or held by an earlier one, gets the smallest code no championship of
+    // the season holds. Run once championships have joined the season (a
+    // load, an import, a play-off made).
+    void AttribueCodesPerso();
 
     // --- Factories of the sport ---
     virtual std::unique_ptr<TDonneesChampionnat> CreeChampionnat(uint8_t genre, uint8_t sport = 0) = 0;

@@ -480,9 +480,8 @@ bool TSaison::LitChampionnatsXml(TXmlReader& xml, int genre, TProgression& progr
 
 void TSaison::TermineLecture()
 {
-    // The codes as read: a file where two championships share one gets them apart.
-    for (int n = 1; n <= NbChampionnat(); ++n)
-        AttribueCodePerso(*GetChampionnat(n), n - 1);
+    // A file where two championships share one code gets them apart.
+    AttribueCodesPerso();
     AppliqueRenumJoueurs(m_RenumJoueursLus);
     AppliqueRenumArbitres(m_RenumArbitresLus);
     AppliqueRenumEntraineurs(m_RenumEntraineursLus);
