@@ -672,8 +672,7 @@ TEST_F(FenetreReelle, LArchiveEtLeChoixDHistoriqueNommentLaDivisionCommeLaSaison
     archive();
     EXPECT_NE(textes[1].find(nom), std::string::npos) << textes[1];
     EXPECT_EQ(textes[1].find("« " + code + " »"), std::string::npos) << textes[1];
-    Fenetre->GetSaison()->SetNumChampCourant(2);
-    Fenetre->ChangeChampionnat();
+    ASSERT_TRUE(Fenetre->ud_ChampChangingEx(2));
     archive();
     EXPECT_NE(textes[1].find(TraduitFmt(3955, {""})), std::string::npos) << textes[1];
 
