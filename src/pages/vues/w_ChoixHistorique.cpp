@@ -116,6 +116,11 @@ void Tf_ChoixHistorique::bc_AjouterClick()
         lb_Choix->setCurrentRow(FStats->IndexOf(Existant));
         return;
     }
+    // Beside a damaged archive a second one would hide it: the user repairs first.
+    if (const std::string Abimee = FStats->ArchiveEndommagee(FAppDir + "stats/", Id); !Abimee.empty()) {
+        MessageUtil(Archivage::TexteEndommagee(Abimee), BoutonsMessage::Ok | BoutonsMessage::Avertissement);
+        return;
+    }
     FStats->Ajoute(FAppDir + "stats/", Id);
     AjouteLigne(FStats->Count() - 1);
     lb_Choix->setCurrentRow(FStats->Count() - 1);
