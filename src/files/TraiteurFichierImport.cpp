@@ -348,6 +348,17 @@ std::vector<TDonneesChampionnat*> TTraiteurFichier::FusionneFichier(TSaison& sai
     return champs;
 }
 
+std::string TTraiteurFichier::NomChampionnatFichier(const std::string& nomFichier, const std::string& dllDir)
+{
+    TDonneesChampionnat* champ = nullptr;
+    try {
+        const std::unique_ptr<TSaison> source = LitFichierTemporaire(nomFichier, dllDir, champ);
+        return source ? source->GetNomsChamp(champ->CodeChamp).Nom : std::string();
+    } catch (...) {
+        return {};
+    }
+}
+
 bool TTraiteurFichier::ConstruitSaison(TSaison& saison, const TLignesComposeur& lignes, const std::string& dllDir,
                                        std::vector<std::string>* echecs)
 {
@@ -481,7 +492,8 @@ bool TTraiteurFichier::ExtraitChampionnat(const std::string& nomFichier, TSaison
     d.CodeChamp = c->CodeChamp;
     // A championship of the user's own has no name in the catalogue: the file keeps it.
     if (const TNomsChamp noms = saison.GetNomsChamp(c->CodeChamp); c->Division == 0 && !noms.Nom.empty()) {
-        nouvelle->AjouteDesc(noms.Groupe, 1, 0);
+        if (!noms.Groupe.empty())
+            nouvelle->AjouteDesc(noms.Groupe, 1, 0);
         nouvelle->AjouteDesc(noms.Nom, 3, d.CodeChamp);
     }
     d.SetNbJour(c->GetNbJour());

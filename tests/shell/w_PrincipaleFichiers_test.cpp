@@ -594,11 +594,22 @@ TEST_F(FichiersFenetre, ExportsEtHistoriqueDeLaDivision)
     TSaisonFootball ligue;
     ASSERT_TRUE(TChargeurXmp(donnees).ChargeSaison(ligue));
     EXPECT_EQ(ligue.NbChampionnat(), 1);
+    // A cup of the user's own keeps its code and its name for the season made from it.
+    f.GetSaison()->SetNumChampCourant(2);
+    const std::string coupe = Dossier.str() + "sauvegarde/coupe.xmd";
+    Dialogues.RepondFichier(coupe);
+    f.ExporteChampionnat();
+    TSaisonFootball relue;
+    ASSERT_TRUE(TChargeurXmp(coupe).ChargeSaison(relue));
+    EXPECT_EQ(relue.GetChampionnat(1)->GetCode(), f.GetSaison()->GetChampCourant()->GetCode());
+    EXPECT_EQ(TTraiteurFichier::NomChampionnatFichier(coupe, ""), "Ma coupe");
+    f.GetSaison()->SetNumChampCourant(1);
     // The open file keeps its name and its state.
     EXPECT_EQ(f.FichierCourant, Archive);
     EXPECT_EQ(CompteurModification, 1);
     // Each export says where it went, not that the season was saved.
-    EXPECT_EQ(Textes(), (std::vector<std::string>{TraduitFmt(3522, {saison}), TraduitFmt(3522, {donnees})}));
+    EXPECT_EQ(Textes(), (std::vector<std::string>{TraduitFmt(3522, {saison}), TraduitFmt(3522, {donnees}),
+                                                  TraduitFmt(3522, {coupe})}));
 
     // The division history: none yet; No creates nothing, Yes writes it.
     TDonneesChampionnat* champ = f.GetSaison()->GetChampCourant();

@@ -237,6 +237,10 @@ TEST(FicheMatchSaisonReelle, SheetAndForecastOfARealDay)
     QApplication::processEvents();
     EXPECT_FALSE(Page->FondCopie1->isHidden());
     EXPECT_EQ(Page->TextesResultats(1).size(), 5u);
+    // Each of the last five results whole in its box, the away score included.
+    for (TFondScroll* Panneau : {Page->fs_ResultatDom, Page->fs_ResultatExt})
+        for (const QLabel* L : Panneau->findChildren<QLabel*>())
+            EXPECT_LE(L->mapTo(Panneau, QPoint(L->width(), 0)).x(), Panneau->width()) << L->text().toStdString();
     testsupport::RendPng(Principale.Fond, "fichematch_saison_reelle");
     Page->cb_TypeStat->setCurrentIndex(1);
     QApplication::processEvents();
