@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
@@ -522,7 +523,13 @@ void Tf_FicheMatch::bc_ModifierClick()
     VuesFicheMatch::RemplitRencontres(*Agrandissement.sg_TabPart, *FArchive,
                                       FicheMatch::NomEquipe(*Saison, *Champ, FEquipes[0]),
                                       FicheMatch::NomEquipe(*Saison, *Champ, FEquipes[1]), ud_nbrenc->value());
-    Agrandissement.resize(252, 21 * Agrandissement.sg_TabPart->GetRowCount());
+    // Every meeting in sight, the lone one as well: the grid's whole content
+    // and its frame, within the screen.
+    const TColorStringGrid& Grille = *Agrandissement.sg_TabPart;
+    const int Cadre = 2 * Grille.frameWidth();
+    const int Ecran = screen() != nullptr ? screen()->availableGeometry().height() - 60 : 600;
+    Agrandissement.resize(std::max(252, Grille.LargeurContenu() + Cadre),
+                          std::min(Grille.HauteurContenu() + Cadre, Ecran));
     Dialogues().ExecuteModal(Agrandissement);
 }
 

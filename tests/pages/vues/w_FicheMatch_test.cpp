@@ -107,6 +107,7 @@ TEST_F(FicheMatchPrincipale, FixtureOfTheNavigationAndTheArrows)
     std::vector<std::string> Annees;
     Dialogues.Repond([&](QDialog& D) {
         const TColorStringGrid& G = *dynamic_cast<Tf_Agrandissement&>(D).sg_TabPart;
+        EXPECT_GE(D.height(), G.HauteurContenu() + 2 * G.frameWidth()) << "a meeting out of sight";
         for (int R = 1; R < G.GetRowCount(); ++R)
             Annees.push_back(G.GetTexte(0, R) + " " + G.GetTexte(1, R) + " " + G.GetTexte(2, R));
     });
