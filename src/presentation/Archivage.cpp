@@ -6,6 +6,7 @@
 #include "model/SaisonFoot.h"
 #include "presentation/Historique.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Archivage {
@@ -34,8 +35,11 @@ std::string Liste(const std::vector<std::string>& Lignes, const char* Separateur
 
 std::string NomChampionnat(const TDonneesChampionnat& Champ, const TSaison& Saison)
 {
-    const std::string Nom = Saison.GetNomCompletChamp(Champ.CodeChamp);
-    return Nom.empty() ? Historique::NomDivision(Champ.GetCode(), nullptr) : Nom;
+    std::string Nom = Saison.GetNomCompletChamp(Champ.CodeChamp);
+    if (Nom.empty())
+        Nom = Historique::NomDivision(Champ.GetCode(), nullptr);
+    // A bare code names nothing: the archive then goes by its division or its file.
+    return Nom == std::to_string(Champ.GetCode()) ? std::string() : Nom;
 }
 
 std::string NomArchive(const TStat& Archive, const TSaison* Saison)

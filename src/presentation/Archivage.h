@@ -18,7 +18,7 @@ class TStats;
 namespace Archivage {
 
 // The name the championship's archive keeps: its name in the season, else
-// its catalogue division's.
+// its catalogue division's; empty when it has neither.
 std::string NomChampionnat(const TDonneesChampionnat& Champ, const TSaison& Saison);
 
 // The name an archive is listed by: the one it keeps, else its division's

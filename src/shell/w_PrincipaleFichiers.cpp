@@ -560,7 +560,7 @@ int Tf_Principale::CodeArchive(const TDonneesChampionnat& championnat, const std
     const TStat* stat = FStats->ChercheId(code);
     // A personal code is only unique within its season: the archive of that
     // code may be another season's championship, which it keeps by name.
-    if (championnat.Division != 0 || stat == nullptr || stat->GetNom().empty() || stat->GetNom() == nom)
+    if (championnat.Division != 0 || stat == nullptr || nom.empty() || stat->GetNom().empty() || stat->GetNom() == nom)
         return code;
     const std::string dossier = FAppDir + "stats/";
     for (int perso = 1; perso <= 0xFFFF; ++perso) {
@@ -620,7 +620,8 @@ void Tf_Principale::CreeHistoriqueDivision()
     std::unique_ptr<TSaisonStat> remplacee;
     const std::string ancienNom = stat->GetNom();
     stat->AjouteSaison(std::move(record), &remplacee);
-    stat->SetNom(nom);
+    if (!nom.empty())
+        stat->SetNom(nom);
     const auto echec = [&](int erreur) {
         // The archive in memory stays what its file holds.
         stat->RetireSaison(nouvelle);

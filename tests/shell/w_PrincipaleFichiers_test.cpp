@@ -599,9 +599,9 @@ TEST_F(FichiersFenetre, ExportsEtHistoriqueDeLaDivision)
     const std::string coupe = Dossier.str() + "sauvegarde/coupe.xmd";
     Dialogues.RepondFichier(coupe);
     f.ExporteChampionnat();
-    TSaisonFootball relue;
-    ASSERT_TRUE(TChargeurXmp(coupe).ChargeSaison(relue));
-    EXPECT_EQ(relue.GetChampionnat(1)->GetCode(), f.GetSaison()->GetChampCourant()->GetCode());
+    TSaisonFootball exportee;
+    ASSERT_TRUE(TChargeurXmp(coupe).ChargeSaison(exportee));
+    EXPECT_EQ(exportee.GetChampionnat(1)->GetCode(), f.GetSaison()->GetChampCourant()->GetCode());
     EXPECT_EQ(TTraiteurFichier::NomChampionnatFichier(coupe, ""), "Ma coupe");
     f.GetSaison()->SetNumChampCourant(1);
     // The open file keeps its name and its state.
