@@ -297,21 +297,28 @@ int TSaison::AjouteChampionnat(std::unique_ptr<TDonneesChampionnat> champ)
 
 void TSaison::AttribueCodesPerso()
 {
-    const auto perso = [](const auto& c) { return c->Division == 0 ? static_cast<int>(c->CodePerso) : -1; };
-    for (std::size_t i = 0; i < m_Championnats.size(); ++i) {
-        TDonneesChampionnat& champ = *m_Championnats[i];
-        const auto avant = m_Championnats.begin() + static_cast<std::ptrdiff_t>(i);
-        if (champ.Division != 0 ||
-            (champ.CodePerso != 0 &&
-             std::none_of(m_Championnats.begin(), avant, [&](const auto& c) { return perso(c) == champ.CodePerso; })))
-            continue;
-        for (int code = 1; code <= 0xFFFF; ++code)
-            if (std::none_of(m_Championnats.begin(), m_Championnats.end(),
-                             [&](const auto& c) { return perso(c) == code; })) {
-                champ.CodePerso = static_cast<uint16_t>(code);
-                break;
-            }
-    }
+    for (std::size_t i = 0; i < m_Championnats.size(); ++i)
+        AttribueCodePerso(*m_Championnats[i], static_cast<int>(i));
+}
+
+bool TSaison::AttribueCodePerso(TDonneesChampionnat& champ, int avant)
+{
+    const auto tient = [&](int code, int jusqua) {
+        for (int n = 0; n < jusqua && n < NbChampionnat(); ++n) {
+            const TDonneesChampionnat& c = *m_Championnats[static_cast<std::size_t>(n)];
+            if (&c != &champ && c.Division == 0 && c.CodePerso == code)
+                return true;
+        }
+        return false;
+    };
+    if (champ.Division != 0 || (champ.CodePerso != 0 && !tient(champ.CodePerso, avant < 0 ? NbChampionnat() : avant)))
+        return false;
+    for (int code = 1; code <= 0xFFFF; ++code)
+        if (!tient(code, NbChampionnat())) {
+            champ.CodePerso = static_cast<uint16_t>(code);
+            return true;
+        }
+    return false;
 }
 
 TDonneesChampionnat* TSaison::GetChampionnat(int n) const

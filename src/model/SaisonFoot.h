@@ -219,6 +219,9 @@ public:
     // the season holds. Run once championships have joined the season (a
     // load, an import, a play-off made).
     void AttribueCodesPerso();
+    // The same for one championship, against the first `avant` ones (every
+    // other when negative). True when its code changed.
+    bool AttribueCodePerso(TDonneesChampionnat& champ, int avant = -1);
 
     // --- Factories of the sport ---
     virtual std::unique_ptr<TDonneesChampionnat> CreeChampionnat(uint8_t genre, uint8_t sport = 0) = 0;

@@ -16,6 +16,7 @@ namespace {
 constexpr int TexteReductionMatchs = 3850;
 constexpr int TexteReductionResultats = 3851;
 constexpr int TexteEquipeDejaGroupe = 3852;
+constexpr int TexteCodePris = 3962;
 
 // A typed number: 0 when the text is not one.
 int Nombre(const std::string& texte)
@@ -358,7 +359,17 @@ int TOptionsChampionnat::Valide()
         // Only a 16-bit number: a wrapped one would name another championship's data.
         if (!t.empty() && t.size() <= 5 && std::all_of(t.begin(), t.end(), [](char x) { return x >= '0' && x <= '9'; }))
             code = std::stoi(t);
-        if (code >= 0 && code <= 65535 && code != c->CodePerso) {
+        // Each championship of the user's own has an archive of its own: a code
+        // another one holds is refused, and it keeps its own.
+        const TDonneesChampionnat* autre = nullptr;
+        for (int n = 1; n <= FSaison.NbChampionnat() && code > 0; ++n)
+            if (const TDonneesChampionnat* x = FSaison.GetChampionnat(n);
+                x != c && x->Division == 0 && x->CodePerso == code)
+                autre = x;
+        if (autre != nullptr)
+            MessageUtil(TraduitFmt(TexteCodePris, {code, FSaison.GetNomCompletChamp(autre->CodeChamp)}),
+                        BoutonsMessage::Ok);
+        else if (code >= 0 && code <= 65535 && code != c->CodePerso) {
             c->CodePerso = static_cast<uint16_t>(code);
             change = true;
         }
@@ -397,5 +408,7 @@ int TOptionsChampionnat::Valide()
             groupe->AjouteEquipe(id);
         c->AjouteGroupe(std::move(groupe));
     }
+    // A championship of the user's own without a code (or made one) gets a free one.
+    change = FSaison.AttribueCodePerso(*c) || change;
     return change || FGroupesModifies ? 1 : 0;
 }
