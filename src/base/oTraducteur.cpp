@@ -110,6 +110,17 @@ std::string TraduitFmt(int Id, std::initializer_list<TArgFormat> Args)
     return T ? T->TraduitFmt(Id, Args) : std::string();
 }
 
+std::string TexteOrdinal(int N)
+{
+    enum : int { TextePremier = 166, TexteNieme = 139, TexteFinUn = 3959, TexteFinDeux = 3960, TexteFinTrois = 3961 };
+    if (N == 1)
+        return Traduit(TextePremier);
+    // 11, 12 and 13 end as any other number; 21, 32, 43 do not.
+    const int Fin = N % 100 >= 11 && N % 100 <= 13 ? 0 : N % 10;
+    const int Id = Fin == 1 ? TexteFinUn : Fin == 2 ? TexteFinDeux : Fin == 3 ? TexteFinTrois : TexteNieme;
+    return TraduitFmt(Id, {N});
+}
+
 int IdAccorde(int IdSingulier, int IdPluriel, long long N)
 {
     const TTraducteur* T = Traducteur();

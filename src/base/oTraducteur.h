@@ -69,3 +69,6 @@ std::string TraduitFmt(int Id, std::initializer_list<TArgFormat> Args = {});
 // the singular for one, and for none as well in French ("0 match", but
 // "0 matches"). The English rule holds when the installed texts are English.
 int IdAccorde(int IdSingulier, int IdPluriel, long long N);
+// A place as the texts write it: "1er", "2ème" / "1st", "2nd", "3rd", "11th",
+// "32nd". Each ending has its text, so every language writes its own.
+std::string TexteOrdinal(int N);

@@ -256,7 +256,7 @@ TClassementEquipe RemplitClassement(const TDonneesChampionnat& Champ, const TCon
                 Boite.Position = L + 1;
                 break;
             }
-        Boite.Place = Boite.Position == 1 ? Traduit(166) : TraduitFmt(139, {Boite.Position});
+        Boite.Place = TexteOrdinal(Boite.Position);
         Boite.Victoires = Calcul.GetTotal(Equipe, 2);
         Boite.Nuls = Calcul.GetTotal(Equipe, 3);
         Boite.Defaites = Calcul.GetTotal(Equipe, 4);

@@ -274,11 +274,16 @@ void TStat::Lit(TLecteurFichier& Lecteur)
             Saison->SetOctet(k, Lecteur.LitOctet());
         Lue.AjouteSaison(std::move(Saison));
     }
+    // The name follows the seasons, between two end bytes; a file without it
+    // ends there.
+    if (Lecteur.Position() < Lecteur.Taille() && Lecteur.LitOctet() == FinNom)
+        Lue.Nom_ = DecodeTexteStocke(Lecteur.LitChaine(FinNom));
     Saisons_ = std::move(Lue.Saisons_);
     Noms_ = std::move(Lue.Noms_);
     CleNoms_ = std::move(Lue.CleNoms_);
     NumeroLibre_ = Lue.NumeroLibre_;
     Id_ = Lue.Id_;
+    Nom_ = std::move(Lue.Nom_);
 }
 
 void TStat::Ecrit(TRedacteurFichier& Redacteur) const
@@ -305,6 +310,14 @@ void TStat::Ecrit(TRedacteurFichier& Redacteur) const
     for (const auto& Saison : Saisons_) {
         std::vector<uint8_t> Bloc = Saison->Serialise();
         Redacteur.EcritOctets(Bloc.data(), Bloc.size());
+    }
+    if (!Nom_.empty()) {
+        std::vector<uint8_t> Fin{FinNom};
+        for (char c : Nom_)
+            if (static_cast<uint8_t>(c) != FinNom)
+                Fin.push_back(static_cast<uint8_t>(c));
+        Fin.push_back(FinNom);
+        Redacteur.EcritOctets(Fin.data(), Fin.size());
     }
 }
 
@@ -467,6 +480,56 @@ TStat* TStats::Ajoute(const std::string& Dossier, int Id)
     Stat->SetNomFichier(Nom);
     Stats_.push_back(std::move(Stat));
     return Stats_.back().get();
+}
+
+std::vector<std::string> TStats::IllisiblesASignaler()
+{
+    std::vector<std::string> ASignaler;
+    for (const std::string& Nom : Illisibles_) {
+        std::error_code Erreur;
+        const std::uintmax_t Taille = std::filesystem::file_size(Nom, Erreur);
+        const auto Temps = std::filesystem::last_write_time(Nom, Erreur);
+        if (Erreur)
+            continue; // gone since: nothing left to tell
+        const std::pair<std::uintmax_t, long long> Etat{Taille, Temps.time_since_epoch().count()};
+        auto It = Signales_.find(Nom);
+        if (It != Signales_.end() && It->second == Etat)
+            continue;
+        Signales_[Nom] = Etat;
+        ASignaler.push_back(Nom);
+    }
+    return ASignaler;
+}
+
+std::string TStats::ArchiveEndommagee(const std::string& Dossier, int Id) const
+{
+    const std::string Nom = AvecSeparateur(Dossier) + "stat" + std::to_string(Id) + ".txt";
+    std::error_code Erreur;
+    if (!std::filesystem::is_regular_file(Nom, Erreur))
+        return {};
+    if (std::any_of(Stats_.begin(), Stats_.end(), [&](const auto& s) { return s->GetNomFichier() == Nom; }))
+        return {};
+    TStat Essai;
+    return Essai.Charge(Nom) ? std::string() : Nom;
+}
+
+int TStats::Ecoute(std::function<void(const TStat&)> Rappel)
+{
+    Ecouteurs_.emplace(++EcouteurSuivant_, std::move(Rappel));
+    return EcouteurSuivant_;
+}
+
+void TStats::CesseEcoute(int Numero)
+{
+    Ecouteurs_.erase(Numero);
+}
+
+void TStats::SignaleModification(const TStat& Stat) const
+{
+    // A copy: a listener may take itself off while it is told.
+    const auto Ecouteurs = Ecouteurs_;
+    for (const auto& [Numero, Rappel] : Ecouteurs)
+        Rappel(Stat);
 }
 
 TStat* TStats::ChercheId(int Id) const

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -88,6 +90,12 @@ public:
     void SetId(int Id) { Id_ = Id; }
     const std::string& GetNomFichier() const { return NomFichier_; }
     void SetNomFichier(const std::string& NomFichier) { NomFichier_ = NomFichier; }
+    // The championship's name as it was when its seasons were archived: a
+    // championship of the user's own has no other name once its season is
+    // closed. Kept after the seasons, where readers that do not know it stop;
+    // empty for an archive written without it.
+    const std::string& GetNom() const { return Nom_; }
+    void SetNom(const std::string& Nom) { Nom_ = Nom; }
 
     // Reads the archive file. False, with the archive unchanged, when the file
     // is missing, unreadable or damaged.
@@ -132,6 +140,7 @@ private:
     int NumeroLibre_ = 0;
     int Id_ = 1;
     std::string NomFichier_;
+    std::string Nom_;
 };
 
 // Every archive of the "stats/" folder.
@@ -143,6 +152,17 @@ public:
     std::vector<std::string> ChargeDossier(const std::string& Dossier);
     // Every file the loads could not read, in the order met.
     const std::vector<std::string>& Illisibles() const { return Illisibles_; }
+    // The unreadable files not yet told in their present state: each is
+    // returned once, and again only after the file has changed.
+    std::vector<std::string> IllisiblesASignaler();
+    // The file stat<Id>.txt of the folder when it exists but cannot be read
+    // (an archive of that id is there, damaged); empty otherwise.
+    std::string ArchiveEndommagee(const std::string& Dossier, int Id) const;
+    // Who must know that an archive was written (a page showing it); the
+    // number given back takes the listener off.
+    int Ecoute(std::function<void(const TStat&)> Rappel);
+    void CesseEcoute(int Numero);
+    void SignaleModification(const TStat& Stat) const;
     // The archive with that id; when none is held, a new empty one named
     // Dossier + "stat" + Id + ".txt" (another name when that file exists
     // already, so that saving cannot replace it). Nothing is written until Sauve.
@@ -155,4 +175,8 @@ public:
 private:
     std::vector<std::unique_ptr<TStat>> Stats_;
     std::vector<std::string> Illisibles_;
+    // File and the state it was told in (size and time of change).
+    std::map<std::string, std::pair<std::uintmax_t, long long>> Signales_;
+    std::map<int, std::function<void(const TStat&)>> Ecouteurs_;
+    int EcouteurSuivant_ = 0;
 };

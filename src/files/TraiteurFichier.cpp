@@ -173,6 +173,7 @@ bool TTraiteurFichier::ChargeFichier(const std::string& nomFichier, TSaison& sai
             if (ok) {
                 if (champ)
                     saison.AjouteChampionnat(std::move(champ));
+                saison.AttribueCodesPerso();
                 saison.SetNumChampCourant(1);
             }
         }

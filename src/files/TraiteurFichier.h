@@ -125,6 +125,9 @@ public:
     // The division code the file declares without loading it; 0 for a kind
     // that declares none, -1 for a file that cannot be read.
     static int ImporteDivision(const std::string& nomFichier, const std::string& dllDir);
+    // The name the file gives its first championship (a championship of the
+    // user's own has no other); empty when it gives none or cannot be read.
+    static std::string NomChampionnatFichier(const std::string& nomFichier, const std::string& dllDir);
 
     // True while a load or a save runs: the auto-save tick then does nothing,
     // and another load or save started meanwhile fails at once.

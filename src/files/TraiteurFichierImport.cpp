@@ -114,7 +114,7 @@ void RenumeroteChampionnat(TDonneesChampionnat& champ, const TCarteEquipes& equi
 }
 
 // Reads one file into a new season; its first championship comes back with
-// the personal code cleared. Null when the file gives no championship, and
+// the personal code it has in an XML file. Null when the file gives no championship, and
 // then `cause`, when given, says why.
 std::unique_ptr<TSaison> LitFichierTemporaire(const std::string& nomFichier, const std::string& dllDir,
                                               TDonneesChampionnat*& champ, TEchecChargement* cause = nullptr)
@@ -132,8 +132,9 @@ std::unique_ptr<TSaison> LitFichierTemporaire(const std::string& nomFichier, con
         }
         if (temporaire->NbChampionnat() < 1)
             return nullptr;
+        // Its personal code stays: it names its archive in every season it
+        // joins, unless the season holds it already (TSaison::AjouteChampionnat).
         champ = temporaire->GetChampionnat(1);
-        champ->CodePerso = 0;
         echec = {};
         return temporaire;
     }
@@ -173,6 +174,7 @@ TDonneesChampionnat* ImporteDans(TSaison& cible, const std::string& nomFichier, 
     std::unique_ptr<TDonneesChampionnat> detache = source->DetacheChampionnat(1);
     TDonneesChampionnat* ajoute = detache.get();
     cible.AjouteChampionnat(std::move(detache));
+    cible.AttribueCodesPerso();
     return ajoute;
 }
 
@@ -318,7 +320,6 @@ std::vector<TDonneesChampionnat*> TTraiteurFichier::FusionneFichier(TSaison& sai
     std::vector<std::string> titres;
     for (int n = 1; n <= nb; ++n) {
         TDonneesChampionnat* c = source->GetChampionnat(n);
-        c->CodePerso = 0;
         champs.push_back(c);
         // Named as the file names it, before its id changes.
         titres.push_back(source->GetNomCompletChamp(c->CodeChamp));
@@ -341,9 +342,21 @@ std::vector<TDonneesChampionnat*> TTraiteurFichier::FusionneFichier(TSaison& sai
         saison.AjouteDesc(titres[i].empty() ? std::to_string(id + 1) : titres[i], 3, id + 1);
         saison.AjouteChampionnat(std::move(c));
     }
+    saison.AttribueCodesPerso();
     saison.RecalculeJoueurs();
     saison.RecalculeArbitres();
     return champs;
+}
+
+std::string TTraiteurFichier::NomChampionnatFichier(const std::string& nomFichier, const std::string& dllDir)
+{
+    TDonneesChampionnat* champ = nullptr;
+    try {
+        const std::unique_ptr<TSaison> source = LitFichierTemporaire(nomFichier, dllDir, champ);
+        return source ? source->GetNomsChamp(champ->CodeChamp).Nom : std::string();
+    } catch (...) {
+        return {};
+    }
 }
 
 bool TTraiteurFichier::ConstruitSaison(TSaison& saison, const TLignesComposeur& lignes, const std::string& dllDir,
@@ -473,7 +486,16 @@ bool TTraiteurFichier::ExtraitChampionnat(const std::string& nomFichier, TSaison
 
     std::unique_ptr<TSaison> nouvelle = CreeSaisonSimple(nb, c->GetCode(), c->Genre, c->Sport);
     TDonneesChampionnat& d = *nouvelle->GetChampionnat(1);
+    // As they stand: through the code, a personal code would become a division.
+    d.Division = c->Division;
+    d.CodePerso = c->CodePerso;
     d.CodeChamp = c->CodeChamp;
+    // A championship of the user's own has no name in the catalogue: the file keeps it.
+    if (const TNomsChamp noms = saison.GetNomsChamp(c->CodeChamp); c->Division == 0 && !noms.Nom.empty()) {
+        if (!noms.Groupe.empty())
+            nouvelle->AjouteDesc(noms.Groupe, 1, 0);
+        nouvelle->AjouteDesc(noms.Nom, 3, d.CodeChamp);
+    }
     d.SetNbJour(c->GetNbJour());
     d.SetNbMatch(c->GetNbMatch());
     for (int i = 0; i < TDonneesChampionnat::NbOptions; ++i)

@@ -295,6 +295,32 @@ int TSaison::AjouteChampionnat(std::unique_ptr<TDonneesChampionnat> champ)
     return NbChampionnat() - 1;
 }
 
+void TSaison::AttribueCodesPerso()
+{
+    for (std::size_t i = 0; i < m_Championnats.size(); ++i)
+        AttribueCodePerso(*m_Championnats[i], static_cast<int>(i));
+}
+
+bool TSaison::AttribueCodePerso(TDonneesChampionnat& champ, int avant)
+{
+    const auto tient = [&](int code, int jusqua) {
+        for (int n = 0; n < jusqua && n < NbChampionnat(); ++n) {
+            const TDonneesChampionnat& c = *m_Championnats[static_cast<std::size_t>(n)];
+            if (&c != &champ && c.Division == 0 && c.CodePerso == code)
+                return true;
+        }
+        return false;
+    };
+    if (champ.Division != 0 || (champ.CodePerso != 0 && !tient(champ.CodePerso, avant < 0 ? NbChampionnat() : avant)))
+        return false;
+    for (int code = 1; code <= 0xFFFF; ++code)
+        if (!tient(code, NbChampionnat())) {
+            champ.CodePerso = static_cast<uint16_t>(code);
+            return true;
+        }
+    return false;
+}
+
 TDonneesChampionnat* TSaison::GetChampionnat(int n) const
 {
     return n >= 1 && n <= NbChampionnat() ? m_Championnats[n - 1].get() : nullptr;

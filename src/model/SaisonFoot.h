@@ -213,6 +213,15 @@ public:
     std::unique_ptr<TDonneesBarrage> LitBarrageXml(TXmlReader& xml, int genre) const;
     // Applies the merges of people collected while reading.
     void TermineLecture();
+    // A championship of no catalogue division is filed (its past seasons'
+    // archive above all) under CodePerso + 1000: each one whose CodePerso is
+    // 0, or held by an earlier one, gets the smallest code no championship of
+    // the season holds. Run once championships have joined the season (a
+    // load, an import, a play-off made).
+    void AttribueCodesPerso();
+    // The same for one championship, against the first `avant` ones (every
+    // other when negative). True when its code changed.
+    bool AttribueCodePerso(TDonneesChampionnat& champ, int avant = -1);
 
     // --- Factories of the sport ---
     virtual std::unique_ptr<TDonneesChampionnat> CreeChampionnat(uint8_t genre, uint8_t sport = 0) = 0;

@@ -480,6 +480,8 @@ bool TSaison::LitChampionnatsXml(TXmlReader& xml, int genre, TProgression& progr
 
 void TSaison::TermineLecture()
 {
+    // A file where two championships share one code gets them apart.
+    AttribueCodesPerso();
     AppliqueRenumJoueurs(m_RenumJoueursLus);
     AppliqueRenumArbitres(m_RenumArbitresLus);
     AppliqueRenumEntraineurs(m_RenumEntraineursLus);

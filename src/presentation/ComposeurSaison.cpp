@@ -202,7 +202,10 @@ int TComposeurSaison::AjouteFichiers(const std::vector<std::string>& noms)
             continue;
         }
         auto entree = std::make_unique<TEntreeComposeur>();
-        entree->Texte = std::filesystem::path(nom).filename().string();
+        // A championship of the user's own goes by the name its file gives it.
+        entree->Texte = division == 0 ? TTraiteurFichier::NomChampionnatFichier(nom, FAppDir + "Dll/") : std::string();
+        if (entree->Texte.empty())
+            entree->Texte = std::filesystem::path(nom).filename().string();
         entree->NomFichier = nom;
         entree->IdCatalogue = division;
         entree->Groupement = LectureParam() && division > 0 ? LectureParam()->GetNbGroupe(division) : 0;

@@ -382,6 +382,7 @@ bool TCreationBarrage::CreeChampionnat(const std::vector<int>& membres, const st
     c->CodeChamp = code;
     c->CodePerso = b.CodePerso;
     FSaison.AjouteChampionnat(std::move(c));
+    FSaison.AttribueCodesPerso();
     FCrees.push_back(code);
     FSaison.InsereDesc(Trim(nomCoupe), 3, code, FEntrees[FSelection].Ligne);
     return true;

@@ -19,6 +19,7 @@ constexpr int TexteEquipeDejaGroupe = 3852;
 constexpr int TexteEuropeens = 100, TexteMontees = 101, TexteRelegues = 827, TexteLigueChampions = 828,
               TexteBarragistes = 873, TextePromotion = 874, TexteCodeCriteres = 1213;
 constexpr int TextePlacesEquipes = 3985, TextePlacesMax = 3986, TexteLettreInconnue = 3987, TexteLettreDouble = 3988;
+constexpr int TexteCodePris = 3962;
 
 // A typed number: 0 when the text is not one.
 int Nombre(const std::string& texte)
@@ -415,7 +416,17 @@ int TOptionsChampionnat::Valide()
         // Only a 16-bit number: a wrapped one would name another championship's data.
         if (!t.empty() && t.size() <= 5 && std::all_of(t.begin(), t.end(), [](char x) { return x >= '0' && x <= '9'; }))
             code = std::stoi(t);
-        if (code >= 0 && code <= 65535 && code != c->CodePerso) {
+        // Each championship of the user's own has an archive of its own: a code
+        // another one holds is refused, and it keeps its own.
+        const TDonneesChampionnat* autre = nullptr;
+        for (int n = 1; n <= FSaison.NbChampionnat() && code > 0; ++n)
+            if (const TDonneesChampionnat* x = FSaison.GetChampionnat(n);
+                x != c && x->Division == 0 && x->CodePerso == code)
+                autre = x;
+        if (autre != nullptr)
+            MessageUtil(TraduitFmt(TexteCodePris, {code, FSaison.GetNomCompletChamp(autre->CodeChamp)}),
+                        BoutonsMessage::Ok);
+        else if (code >= 0 && code <= 65535 && code != c->CodePerso) {
             c->CodePerso = static_cast<uint16_t>(code);
             change = true;
         }
@@ -454,5 +465,7 @@ int TOptionsChampionnat::Valide()
             groupe->AjouteEquipe(id);
         c->AjouteGroupe(std::move(groupe));
     }
+    // A championship of the user's own without a code (or made one) gets a free one.
+    change = FSaison.AttribueCodePerso(*c) || change;
     return change || FGroupesModifies ? 1 : 0;
 }

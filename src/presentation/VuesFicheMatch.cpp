@@ -19,8 +19,6 @@ namespace {
 enum : int {
     TexteDomicile = 164,
     TexteExterieur = 165,
-    TextePremier = 166,
-    TexteNieme = 139,
     TexteClassement = 234,
     TexteBulleClassement = 1304,
     TexteVictoiresConfrontation = 627,
@@ -127,8 +125,7 @@ std::array<std::string, 6> LignesClassement(const TCoteFiche& C, int Cote)
 {
     const std::string Mot = MotLieu(Cote, C.General);
     std::array<std::string, 6> L;
-    L[0] = TraduitFmt(TexteClassement, {Mot}) +
-           (C.Position == 1 ? Traduit(TextePremier) : TraduitFmt(TexteNieme, {C.Position}));
+    L[0] = TraduitFmt(TexteClassement, {Mot}) + TexteOrdinal(C.Position);
     const std::array<int, 5> Valeurs{C.Victoires, C.Nuls, C.Defaites, C.ButsPour, C.ButsContre};
     for (size_t I = 0; I < Valeurs.size(); ++I)
         L[I + 1] = Nombre(TextesTotaux[I][0], TextesTotaux[I][1], Valeurs[I], Mot);

@@ -214,6 +214,9 @@ public:
     void ExporteChampionnat();
     void ExporteSaison();
     void CreeHistoriqueDivision();
+    // The archive code the championship's season goes under: its own, or a
+    // free one when its personal code names another championship's archive.
+    int CodeArchive(const TDonneesChampionnat& championnat, const std::string& nom) const;
     void OuvreAide();
     void VerifieMiseAJour();
     // File > New: the save question, then the composer of a new season, which

@@ -17,6 +17,7 @@
 #include "platform/Bureau.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "presentation/Archivage.h"
 #include "presentation/Historique.h"
 #include "shell/MiseAJour.h"
 #include "shell/w_MessageMAJ.h"
@@ -207,13 +208,15 @@ bool PeutEntrerHistorique(const TDonneesChampionnat& championnat)
     return championnat.GetOption(8) != 0 && championnat.GetNbEquipe() > 0;
 }
 
-bool AjouteSaisonHistorique(TStat& stat, const TDonneesChampionnat& championnat, const TSaison& saison)
+std::unique_ptr<TSaisonStat> SaisonHistorique(TStat& stat, const TDonneesChampionnat& championnat,
+                                              const TSaison& saison)
 {
     if (!PeutEntrerHistorique(championnat))
-        return false;
-    const int annee = championnat.GetOption(8);
+        return nullptr;
     const int n = championnat.GetNbEquipe();
-    auto record = std::make_unique<TSaisonStat>(n, annee);
+    auto record = std::make_unique<TSaisonStat>(n, championnat.GetOption(8));
+    bool exact = true;
+    record->SetSystemePoints(static_cast<uint8_t>(Archivage::SystemePoints(championnat, exact)));
     for (int p = 0; p < n; ++p)
         record->AjouteEquipe(stat.NumeroEquipe(saison.GetNomEquipe(static_cast<uint16_t>(championnat.GetEquipe(p)))));
     for (int jour = 1; jour <= championnat.GetNbJour(); ++jour) {
@@ -229,8 +232,7 @@ bool AjouteSaisonHistorique(TStat& stat, const TDonneesChampionnat& championnat,
                              static_cast<uint8_t>(std::min<int>(butsExterieur, 254)));
         }
     }
-    stat.AjouteSaison(std::move(record));
-    return true;
+    return record;
 }
 
 // ------------------------------------------------------------- opening
@@ -552,6 +554,25 @@ void Tf_Principale::ExporteSaison()
                       nom);
 }
 
+int Tf_Principale::CodeArchive(const TDonneesChampionnat& championnat, const std::string& nom) const
+{
+    const int code = championnat.GetCode();
+    const TStat* stat = FStats->ChercheId(code);
+    // A personal code is only unique within its season: the archive of that
+    // code may be another season's championship, which it keeps by name.
+    if (championnat.Division != 0 || stat == nullptr || nom.empty() || stat->GetNom().empty() || stat->GetNom() == nom)
+        return code;
+    const std::string dossier = FAppDir + "stats/";
+    for (int perso = 1; perso <= 0xFFFF; ++perso) {
+        const int libre = perso + 1000;
+        std::error_code erreur;
+        if (!FStats->ChercheId(libre) && FSaison->GetNumChampionnatCode(libre) < 1 &&
+            !std::filesystem::exists(dossier + "stat" + std::to_string(libre) + ".txt", erreur))
+            return libre;
+    }
+    return code;
+}
+
 void Tf_Principale::CreeHistoriqueDivision()
 {
     TDonneesChampionnat* championnat = FSaison ? FSaison->GetChampCourant() : nullptr;
@@ -565,27 +586,61 @@ void Tf_Principale::CreeHistoriqueDivision()
     if (!FStats)
         FStats = std::make_unique<TStats>();
     const std::string dossier = FAppDir + "stats/";
-    TStat* stat = FStats->ChercheId(championnat->GetCode());
+    const std::string nom = Archivage::NomChampionnat(*championnat, *FSaison);
+    const int code = CodeArchive(*championnat, nom);
+    TStat* stat = FStats->ChercheId(code);
     if (!stat) {
+        // Beside a damaged archive a second one would hide it: the user repairs first.
+        if (const std::string abimee = FStats->ArchiveEndommagee(dossier, code); !abimee.empty()) {
+            MessageUtil(Archivage::TexteEndommagee(abimee), BoutonsMessage::Ok | BoutonsMessage::Avertissement);
+            return;
+        }
         if (MessageUtil(Traduit(TexteCreerHistorique), BoutonsMessage::Oui | BoutonsMessage::Non) !=
             ReponseMessage::Oui)
             return;
         if (!CreeDossierSignale(dossier))
             return;
-        stat = FStats->Ajoute(dossier, championnat->GetCode());
+        if (code != championnat->GetCode()) {
+            championnat->SetCode(code);
+            SignaleModification();
+        }
+        stat = FStats->Ajoute(dossier, code);
     }
-    if (!AjouteSaisonHistorique(*stat, *championnat, *FSaison))
+    for (int i = 0; i < stat->NbSaisons(); ++i)
+        if (const TSaisonStat* ancienne = stat->GetSaison(i); ancienne->GetAnnee() == championnat->GetOption(8)) {
+            if (MessageUtil(Archivage::QuestionRemplacement(*stat, *ancienne, FSaison.get()),
+                            BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
+                return;
+            break;
+        }
+    std::unique_ptr<TSaisonStat> record = SaisonHistorique(*stat, *championnat, *FSaison);
+    if (!record)
         return;
+    const TSaisonStat* nouvelle = record.get();
+    std::unique_ptr<TSaisonStat> remplacee;
+    const std::string ancienNom = stat->GetNom();
+    stat->AjouteSaison(std::move(record), &remplacee);
+    if (!nom.empty())
+        stat->SetNom(nom);
+    const auto echec = [&](int erreur) {
+        // The archive in memory stays what its file holds.
+        stat->RetireSaison(nouvelle);
+        if (remplacee)
+            stat->AjouteSaison(std::move(remplacee));
+        stat->SetNom(ancienNom);
+        SignaleEchecSauvegarde(stat->GetNomFichier(), erreur);
+    };
     try {
         stat->Sauve();
     } catch (const EErreurEcriture& e) {
-        SignaleEchecSauvegarde(stat->GetNomFichier(), e.Erreur);
+        echec(e.Erreur);
         return;
     } catch (const std::exception&) {
-        SignaleEchecSauvegarde(stat->GetNomFichier(), 0);
+        echec(0);
         return;
     }
-    MessageUtil(Historique::TexteArchive(*stat, championnat->GetOption(8), FSaison.get()), BoutonsMessage::Ok);
+    FStats->SignaleModification(*stat);
+    MessageUtil(Archivage::TexteArchivage(*stat, *championnat, *FSaison), BoutonsMessage::Ok);
 }
 
 // ------------------------------------------------------------- help and update

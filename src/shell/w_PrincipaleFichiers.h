@@ -4,10 +4,12 @@
 // of the save question, the auto-save interval, the dialogs' filters and the
 // past-seasons record of a championship.
 
+#include <memory>
 #include <string>
 
 class TDonneesChampionnat;
 class TSaison;
+class TSaisonStat;
 class TStat;
 
 // The file name as the save question shows it: without its folder, and the
@@ -39,8 +41,9 @@ std::string FiltreDonnees();
 // A championship with a year (option 8) and teams: what a division's archive records.
 bool PeutEntrerHistorique(const TDonneesChampionnat& championnat);
 
-// Adds the championship's results to its division's archive as the season of
-// its first year (option 8): its teams in championship order, matched to the
-// archive's numbers by name, and every stored score of every day. A season of
-// the same year is replaced. False when the championship has no year or no team.
-bool AjouteSaisonHistorique(TStat& stat, const TDonneesChampionnat& championnat, const TSaison& saison);
+// The championship's results as the season of its first year (option 8) of
+// an archive: its teams in championship order, matched to the archive's
+// numbers by name, every stored score of every day, and the points system of
+// its rule. Null when the championship has no year or no team.
+std::unique_ptr<TSaisonStat> SaisonHistorique(TStat& stat, const TDonneesChampionnat& championnat,
+                                              const TSaison& saison);

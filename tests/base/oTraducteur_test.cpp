@@ -152,5 +152,7 @@ TEST(Traducteur, ACountAgreesWithItsNounInTheLanguageOfTheTexts)
     EXPECT_EQ(IdAccorde(159, 160, 0), 160);
     EXPECT_EQ(IdAccorde(159, 160, 1), 159);
     EXPECT_EQ(IdAccorde(159, 160, 12), 160);
+    for (auto [n, texte] : {std::pair{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {11, "11th"}, {13, "13th"}, {32, "32nd"}})
+        EXPECT_EQ(TexteOrdinal(n), texte);
     InstalleTraducteur(nullptr);
 }

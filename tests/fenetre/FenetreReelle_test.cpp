@@ -652,34 +652,56 @@ TEST_F(FenetreReelle, LArchiveEtLeChoixDHistoriqueNommentLaDivisionCommeLaSaison
     const std::string nom = Historique::NomDivision(champ->GetCode(), Fenetre->GetSaison());
     ASSERT_NE(nom, code);
 
-    // No archive yet: Yes creates it, then the box says where it went.
+    // No archive yet: Yes creates it, then the box says where it went. Each
+    // stage has its own archive; the knock-out's names the final's shoot-out.
     std::vector<std::string> textes;
-    Surveilles.Traite([&](QWidget& modal) {
-        textes.push_back(TexteBoite(modal));
-        CliqueReponse(modal, ReponseMessage::Oui);
-    });
-    Surveilles.Traite([&](QWidget& modal) {
-        textes.push_back(TexteBoite(modal));
-        testsupport::EnvoieEchap(modal);
-    });
-    ASSERT_TRUE(CliqueNoeud(Commande::ArchiveDivision));
-    ASSERT_TRUE(Attend([&] { return textes.size() == 2 && QApplication::activeModalWidget() == nullptr; }));
-    Active();
+    const auto archive = [&] {
+        textes.clear();
+        Surveilles.Traite([&](QWidget& modal) {
+            textes.push_back(TexteBoite(modal));
+            CliqueReponse(modal, ReponseMessage::Oui);
+        });
+        Surveilles.Traite([&](QWidget& modal) {
+            textes.push_back(TexteBoite(modal));
+            testsupport::EnvoieEchap(modal);
+        });
+        ASSERT_TRUE(CliqueNoeud(Commande::ArchiveDivision));
+        ASSERT_TRUE(Attend([&] { return textes.size() == 2 && QApplication::activeModalWidget() == nullptr; }));
+        Active();
+    };
+    archive();
     EXPECT_NE(textes[1].find(nom), std::string::npos) << textes[1];
     EXPECT_EQ(textes[1].find("« " + code + " »"), std::string::npos) << textes[1];
+    ASSERT_TRUE(Fenetre->ud_ChampChangingEx(2));
+    archive();
+    EXPECT_NE(textes[1].find(TraduitFmt(3955, {""})), std::string::npos) << textes[1];
 
+    // After a restart with another season open, both listed by their own names, whole.
+    Ouvre((Dossier / "sauvegarde" / "exemple.xmc").string());
     std::vector<std::string> lignes;
+    bool entieres = true;
     Surveilles.Traite([&](QWidget& modal) {
         auto* choix = qobject_cast<Tf_ChoixHistorique*>(&modal);
         ASSERT_NE(choix, nullptr) << modal.metaObject()->className();
-        for (int i = 0; i < choix->lb_Choix->count(); ++i)
+        for (int i = 0; i < choix->lb_Choix->count(); ++i) {
             lignes.push_back(choix->lb_Choix->item(i)->text().toStdString());
+            entieres =
+                entieres && choix->lb_Choix->visualItemRect(choix->lb_Choix->item(i)).width() >=
+                                choix->lb_Choix->fontMetrics().horizontalAdvance(choix->lb_Choix->item(i)->text());
+        }
         testsupport::EnvoieEchap(modal);
     });
+    TStats relues;
+    relues.ChargeDossier(Fenetre->GetAppDir() + "stats/");
+    *Fenetre->GetStats() = std::move(relues);
     ASSERT_TRUE(CliqueNoeud(Commande::HistoriqueConfrontations));
     ASSERT_TRUE(Attend([&] { return !lignes.empty() && QApplication::activeModalWidget() == nullptr; }));
     Active();
-    EXPECT_EQ(lignes, std::vector<std::string>{nom});
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0], nom);
+    EXPECT_NE(lignes[1], nom);
+    EXPECT_NE(lignes[1].find("Coupe du monde 2022"), std::string::npos) << lignes[1];
+    EXPECT_TRUE(entieres);
 }
 
 } // namespace

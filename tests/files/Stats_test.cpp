@@ -130,6 +130,17 @@ TEST(Stat, SavingReproducesTheFile)
     ASSERT_TRUE(again.Charge((dir / "copy.txt").string()));
     EXPECT_EQ(again.ChercheNumeroEquipe("saint-étienne"), 5);
     EXPECT_EQ(again.NomEquipe(5), "Saint-Étienne");
+
+    // The championship's name follows the seasons; a file without it reads the same.
+    stat.SetNom("Coupe d'été : Phase finale");
+    stat.Sauve();
+    const std::string fichier = testsupport::ReadWholeFile(dir / "copy.txt");
+    EXPECT_TRUE(fichier.ends_with("\xFF\xFF"s + "Coupe d'été : Phase finale\xFF")) << fichier;
+    ASSERT_TRUE(again.Charge((dir / "copy.txt").string()));
+    EXPECT_EQ(again.GetNom(), "Coupe d'été : Phase finale");
+    EXPECT_EQ(again.NbSaisons(), 2);
+    ASSERT_TRUE(again.Charge((dir / "stat5.txt").string()));
+    EXPECT_EQ(again.GetNom(), "");
 }
 
 TEST(Stat, OlderFilesAndNames)
@@ -354,6 +365,11 @@ TEST(Stats, LoadsTheFolderInNameOrder)
     EXPECT_EQ(stats.ChercheId(6), nullptr);
     EXPECT_EQ(stats.IndexOf(stats.GetStat(1)), 1);
     EXPECT_EQ(stats.IndexOf(nullptr), -1);
+    // A damaged file is told once, and again once it has changed.
+    EXPECT_EQ(stats.IllisiblesASignaler(), failed);
+    EXPECT_TRUE(stats.IllisiblesASignaler().empty());
+    testsupport::WriteWholeFile(dir / "broken.txt", kArchive.substr(0, 14));
+    EXPECT_EQ(stats.IllisiblesASignaler(), failed);
 
     TStats noSlash;
     noSlash.ChargeDossier(dir.path().string());
@@ -394,4 +410,10 @@ TEST(Stats, AjouteNeverReplacesAnArchive)
     EXPECT_EQ(reread.GetId(), 9);
     EXPECT_EQ(reread.NomEquipe(0), "Reims");
     EXPECT_EQ(stats.Count(), 4);
+
+    // Only a file of that id that cannot be read is a damaged archive.
+    testsupport::WriteWholeFile(dir / "stat7.txt", kArchive.substr(0, 12));
+    EXPECT_EQ(stats.ArchiveEndommagee(dir.str(), 7), dir.str() + "stat7.txt");
+    EXPECT_EQ(stats.ArchiveEndommagee(dir.str(), 5), "");
+    EXPECT_EQ(stats.ArchiveEndommagee(dir.str(), 8), "");
 }

@@ -226,6 +226,14 @@ TEST_F(OptionsChampionnat, NiveauCoupeEtCodes)
     Ouvre().CodePerso = "345";
     EXPECT_EQ(o->Valide(), 1);
     EXPECT_EQ(c->CodePerso, 345);
+    // Another championship of the user's own keeps its code, and so does this one.
+    auto autre = saison->CreeChampionnat(TDonneesChampionnat::TypeCoupe);
+    autre->CodeChamp = 99;
+    autre->CodePerso = 7;
+    saison->AjouteChampionnat(std::move(autre));
+    Ouvre().CodePerso = "7";
+    o->Valide();
+    EXPECT_EQ(c->CodePerso, 345);
     Ouvre().ChoisitDivision(3);
     EXPECT_FALSE(o->CodePersoVisible());
     o->CodePerso = "9";

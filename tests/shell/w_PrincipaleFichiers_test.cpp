@@ -10,6 +10,7 @@
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
 #include "platform/Ecran.h"
+#include "presentation/Archivage.h"
 #include "presentation/Historique.h"
 #include "shell/w_EtatSauve.h"
 #include "shell/w_Principale.h"
@@ -63,9 +64,9 @@ TEST(CommandesFichier, HistoriqueDeLaDivision)
     stat->AjouteNomEquipe(saison->GetNomEquipe(static_cast<uint16_t>(ligue.GetEquipe(2))), 40);
 
     ligue.SetOption(8, 0);
-    EXPECT_FALSE(AjouteSaisonHistorique(*stat, ligue, *saison));
+    EXPECT_EQ(SaisonHistorique(*stat, ligue, *saison), nullptr);
     ligue.SetOption(8, 124);
-    ASSERT_TRUE(AjouteSaisonHistorique(*stat, ligue, *saison));
+    stat->AjouteSaison(SaisonHistorique(*stat, ligue, *saison));
     stat->Sauve();
 
     TStat relue;
@@ -90,10 +91,6 @@ TEST(CommandesFichier, HistoriqueDeLaDivision)
         }
     }
     EXPECT_GT(joues, 0);
-
-    // The same year again replaces the season.
-    ASSERT_TRUE(AjouteSaisonHistorique(*stat, ligue, *saison));
-    EXPECT_EQ(stat->NbSaisons(), 1);
 }
 
 // --- The file commands of the main window, started on a copy of the program folder ---
@@ -597,11 +594,22 @@ TEST_F(FichiersFenetre, ExportsEtHistoriqueDeLaDivision)
     TSaisonFootball ligue;
     ASSERT_TRUE(TChargeurXmp(donnees).ChargeSaison(ligue));
     EXPECT_EQ(ligue.NbChampionnat(), 1);
+    // A cup of the user's own keeps its code and its name for the season made from it.
+    f.GetSaison()->SetNumChampCourant(2);
+    const std::string coupe = Dossier.str() + "sauvegarde/coupe.xmd";
+    Dialogues.RepondFichier(coupe);
+    f.ExporteChampionnat();
+    TSaisonFootball exportee;
+    ASSERT_TRUE(TChargeurXmp(coupe).ChargeSaison(exportee));
+    EXPECT_EQ(exportee.GetChampionnat(1)->GetCode(), f.GetSaison()->GetChampCourant()->GetCode());
+    EXPECT_EQ(TTraiteurFichier::NomChampionnatFichier(coupe, ""), "Ma coupe");
+    f.GetSaison()->SetNumChampCourant(1);
     // The open file keeps its name and its state.
     EXPECT_EQ(f.FichierCourant, Archive);
     EXPECT_EQ(CompteurModification, 1);
     // Each export says where it went, not that the season was saved.
-    EXPECT_EQ(Textes(), (std::vector<std::string>{TraduitFmt(3522, {saison}), TraduitFmt(3522, {donnees})}));
+    EXPECT_EQ(Textes(), (std::vector<std::string>{TraduitFmt(3522, {saison}), TraduitFmt(3522, {donnees}),
+                                                  TraduitFmt(3522, {coupe})}));
 
     // The division history: none yet; No creates nothing, Yes writes it.
     TDonneesChampionnat* champ = f.GetSaison()->GetChampCourant();
@@ -620,13 +628,70 @@ TEST_F(FichiersFenetre, ExportsEtHistoriqueDeLaDivision)
     EXPECT_EQ(fs::path(stat->GetNomFichier()).parent_path(), (Dossier / "stats"));
     // Asked in the program's language, and once written it says which season
     // of which division went where.
-    const std::string ecrit = Historique::TexteArchive(*stat, 124);
+    const std::string ecrit = Archivage::TexteArchivage(*stat, *champ, *f.GetSaison());
     EXPECT_EQ(Textes(), (std::vector<std::string>{Traduit(3270), Traduit(3270), ecrit}));
     EXPECT_NE(ecrit.find("2024"), std::string::npos);
     EXPECT_NE(ecrit.find(stat->GetNomFichier()), std::string::npos);
-    // The archive exists now: it is written again without a question.
-    f.CreeHistoriqueDivision();
-    EXPECT_EQ(Textes(), (std::vector<std::string>{ecrit}));
+}
+
+// Two championships of the user's own keep an archive each; an archived year
+// is replaced on Yes only; the archive counts with the championship's points
+// and says what it cannot hold; nothing is written beside a damaged archive.
+TEST_F(FichiersFenetre, ArchiverNeRemplaceRienSansLeDemander)
+{
+    Tf_Principale& f = *Fenetre;
+    auto saison = testsupport::CreeSaisonComplete();
+    saison->GetChampionnat(1)->Division = 0; // both made in the composer, as older files hold them
+    saison->GetChampionnat(1)->CodePerso = saison->GetChampionnat(2)->CodePerso = 0;
+    saison->GetChampionnat(1)->SetOption(4, 2);
+    ASSERT_TRUE(TChargeurXmp(Archive).SauveSaison(*saison));
+    ASSERT_TRUE(f.OuvreFichier(Archive));
+    TSaison& s = *f.GetSaison();
+    ASSERT_NE(s.GetChampionnat(1)->GetCode(), s.GetChampionnat(2)->GetCode());
+    const auto archive = [&](int n, std::initializer_list<uint16_t> reponses) {
+        s.SetNumChampCourant(n);
+        s.GetChampionnat(n)->SetOption(8, 124);
+        for (uint16_t r : reponses)
+            Messages.Repond(r);
+        f.CreeHistoriqueDivision();
+        const TStat* stat = f.GetStats()->ChercheId(s.GetChampionnat(n)->GetCode());
+        return stat ? stat->GetNomFichier() : std::string();
+    };
+    const std::string ligue = archive(1, {ReponseMessage::Oui});
+    Textes();
+    const std::string coupe = archive(2, {ReponseMessage::Oui});
+    ASSERT_NE(ligue, coupe);
+    // The cup's semi-final went to a shoot-out: the archive holds a draw.
+    const std::vector<std::string> textes = Textes();
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_NE(textes[1].find(TraduitFmt(3955, {""})), std::string::npos);
+    EXPECT_EQ(Archivage::MatchsNonTenus(*s.GetChampionnat(2), s).size(), 1u);
+    TStat relue;
+    ASSERT_TRUE(relue.Charge(ligue));
+    ASSERT_EQ(relue.NbSaisons(), 1);
+    EXPECT_EQ(relue.GetSaison(0)->GetN(), s.GetChampionnat(1)->GetNbEquipe());
+    EXPECT_EQ(relue.GetSaison(0)->GetSystemePoints(), 1); // 2 points a win
+    EXPECT_EQ(relue.GetNom(), Archivage::NomChampionnat(*s.GetChampionnat(1), s));
+
+    // The same year again: asked, naming what goes; No keeps the file as it was.
+    const std::string avant = testsupport::ReadWholeFile(ligue);
+    s.GetChampionnat(1)->SetOption(4, 4);
+    archive(1, {ReponseMessage::Non});
+    ASSERT_EQ(Textes(), std::vector<std::string>{Archivage::QuestionRemplacement(relue, *relue.GetSaison(0), &s)});
+    EXPECT_EQ(testsupport::ReadWholeFile(ligue), avant);
+    archive(1, {ReponseMessage::Oui});
+    ASSERT_TRUE(relue.Charge(ligue));
+    EXPECT_EQ(relue.GetSaison(0)->GetSystemePoints(), 0);
+    // A rule the archive does not know is counted as the message says.
+    const std::string message = Textes().back();
+    EXPECT_NE(message.find(TraduitFmt(3951, {"4-1-0" + Traduit(3958), Traduit(3952)})), std::string::npos) << message;
+
+    // Beside a damaged archive: said, and no second file.
+    s.GetChampionnat(2)->CodePerso = 77;
+    testsupport::WriteWholeFile(Dossier / "stats" / "stat1077.txt", "\xFF\x04");
+    archive(2, {ReponseMessage::Oui});
+    EXPECT_EQ(Textes(), std::vector<std::string>{Archivage::TexteEndommagee(Dossier.str() + "stats/stat1077.txt")});
+    EXPECT_FALSE(fs::exists(Dossier / "stats" / "stat1077-2.txt"));
 }
 
 } // namespace

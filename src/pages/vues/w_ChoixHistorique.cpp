@@ -6,10 +6,14 @@
 #include "files/Stats.h"
 #include "model/LectureParametre.h"
 #include "pagebase/w_blasons.h"
-#include "presentation/Historique.h"
+#include "presentation/Archivage.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +56,7 @@ Tf_ChoixHistorique::Tf_ChoixHistorique(QWidget* parent) : TDialogue(parent)
 void Tf_ChoixHistorique::AjouteLigne(int Position)
 {
     auto* Ligne = new QListWidgetItem(
-        QString::fromStdString(Historique::NomDivision(FStats->GetStat(Position)->GetId(), FSaison)), lb_Choix);
+        QString::fromStdString(Archivage::NomArchive(*FStats->GetStat(Position), FSaison)), lb_Choix);
     Ligne->setData(Qt::UserRole, Position);
 }
 
@@ -62,21 +66,24 @@ void Tf_ChoixHistorique::RemplitListe(TStats& Stats, int Code, const std::string
     FStats = &Stats;
     FSaison = Saison;
     FAppDir = AppDir;
-    // An archive that could not be read is not listed: the user is told why.
-    if (!Stats.Illisibles().empty()) {
+    // An archive that could not be read is not listed: the user is told why,
+    // once for each file as it stands.
+    if (const std::vector<std::string> Illisibles = Stats.IllisiblesASignaler(); !Illisibles.empty()) {
         std::string Noms;
-        for (const std::string& Nom : Stats.Illisibles())
+        for (const std::string& Nom : Illisibles)
             Noms += "\n" + Nom;
         MessageUtil(TraduitFmt(TexteIllisibles, {Noms}), BoutonsMessage::Ok);
     }
     lb_Choix->clear();
+    const std::vector<std::string> Noms = Archivage::NomsArchives(Stats, Saison);
     for (int i = 0; i < Stats.Count(); ++i) {
-        AjouteLigne(i);
+        auto* Ligne = new QListWidgetItem(QString::fromStdString(Noms[static_cast<std::size_t>(i)]), lb_Choix);
+        Ligne->setData(Qt::UserRole, i);
         if (Stats.GetStat(i)->GetId() == Code)
             lb_Choix->setCurrentRow(i);
     }
     Panel1->setVisible(Creation);
-    setFixedSize(Creation ? 434 : 201, 272);
+    Dispose(Creation);
     if (!Creation)
         return;
     cb_Champ->clear();
@@ -109,7 +116,27 @@ void Tf_ChoixHistorique::bc_AjouterClick()
         lb_Choix->setCurrentRow(FStats->IndexOf(Existant));
         return;
     }
+    // Beside a damaged archive a second one would hide it: the user repairs first.
+    if (const std::string Abimee = FStats->ArchiveEndommagee(FAppDir + "stats/", Id); !Abimee.empty()) {
+        MessageUtil(Archivage::TexteEndommagee(Abimee), BoutonsMessage::Ok | BoutonsMessage::Avertissement);
+        return;
+    }
     FStats->Ajoute(FAppDir + "stats/", Id);
     AjouteLigne(FStats->Count() - 1);
     lb_Choix->setCurrentRow(FStats->Count() - 1);
+    Dispose(true);
+}
+
+void Tf_ChoixHistorique::Dispose(bool Creation)
+{
+    // Each name whole: the list is as wide as its longest, within the screen.
+    int Largeur = 185;
+    for (int i = 0; i < lb_Choix->count(); ++i)
+        Largeur = std::max(Largeur, lb_Choix->fontMetrics().horizontalAdvance(lb_Choix->item(i)->text()) + 16 +
+                                        lb_Choix->verticalScrollBar()->sizeHint().width());
+    if (const QScreen* Ecran = screen())
+        Largeur = std::min(Largeur, Ecran->availableGeometry().width() - (Creation ? 250 : 16) - 16);
+    lb_Choix->setFixedWidth(Largeur);
+    Panel1->move(Largeur + 16, 8);
+    setFixedSize((Creation ? Largeur + 249 : std::max(201, Largeur + 16)), 272);
 }

@@ -44,6 +44,8 @@ public:
 
 private:
     void AjouteLigne(int Position);
+    // The list as wide as its names, the creation panel beside it.
+    void Dispose(bool Creation);
 
     TStats* FStats = nullptr;
     const TSaison* FSaison = nullptr;

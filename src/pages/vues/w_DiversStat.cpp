@@ -413,24 +413,30 @@ void Tf_DiversStat::Dispose()
         return;
     }
     if (FGenre == DiversStat::GenrePlaceOccupee) {
-        // The position field right of the grid.
-        const int Grille = std::max({Client - 100, 50, Contenu});
-        sg_Stats->setGeometry(6, 6, Grille, Hauteur);
-        const int X = std::max(Client, Grille + 100);
-        // The bar across, when the field pushes the content wider than the
-        // box, takes its height from the rows: content as high as the box
-        // would then bring a bar down the side too, laid over the grid's last
-        // column and its heading.
-        const int ClientHaut = height() - 2 * sb_Fond->frameWidth();
-        const int Barre = sb_Fond->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sb_Fond);
-        if (X > Client && Hauteur + 12 <= ClientHaut && Hauteur + 12 > ClientHaut - Barre) {
-            Hauteur = std::max(ClientHaut - Barre - 12, 50);
+        const int Grille = std::max(Client - 100, 50);
+        if (Contenu <= Grille) {
+            // The position field right of the grid.
             sg_Stats->setGeometry(6, 6, Grille, Hauteur);
+            Label142->setGeometry(Client - 90, 6, 86, Label142->sizeHint().height());
+            Edit4->setGeometry(Client - 66, 28, 24, 22);
+            UpDown3->setGeometry(Client - 42, 28, 16, 22);
+            sb_Fond->widget()->resize(Client, Hauteur + 12);
+            return;
         }
-        Label142->setGeometry(X - 90, 6, 86, Label142->sizeHint().height());
-        Edit4->setGeometry(X - 66, 28, 24, 22);
-        UpDown3->setGeometry(X - 42, 28, 16, 22);
-        sb_Fond->widget()->resize(X, Hauteur + 12);
+        // A grid wider than the box: the field above it, where the box opens,
+        // not beyond its right edge.
+        const int LargeurLabel = Label142->sizeHint().width();
+        Label142->setGeometry(6, 9, LargeurLabel, Label142->sizeHint().height());
+        Edit4->setGeometry(LargeurLabel + 12, 6, 24, 22);
+        UpDown3->setGeometry(LargeurLabel + 36, 6, 16, 22);
+        const int Haut = 34;
+        // The box scrolls across: what is left of its height under the bar,
+        // unless the rows need more and it scrolls down as well.
+        const int Barre = sb_Fond->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sb_Fond);
+        const int Libre = height() - 2 * sb_Fond->frameWidth() - Haut - 6 - Barre;
+        Hauteur = std::max({sg_Stats->HauteurContenu() + 1 > Libre ? sg_Stats->HauteurContenu() + 1 : Libre, 50});
+        sg_Stats->setGeometry(6, Haut, Largeur, Hauteur);
+        sb_Fond->widget()->resize(Largeur + 12, Haut + Hauteur + 6);
         return;
     }
     if (FGenre == DiversStat::GenreStatParJournee) {

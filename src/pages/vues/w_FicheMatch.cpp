@@ -25,8 +25,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -402,6 +404,7 @@ void Tf_FicheMatch::MontreResultats(TFondScroll* Panneau, const FicheMatch::TCot
     const int Trait = std::max(7, Mesure.horizontalAdvance("-") + 2);
     const int Score = std::max(20, Mesure.horizontalAdvance("00") + 4);
     const int Hauteur = std::max(HauteurResultat - 1, Mesure.height());
+    int Largeur = 0;
     for (size_t K = 0; K < Resultats.size(); ++K) {
         const auto& R = Resultats[K];
         const int Haut = HauteurResultat * static_cast<int>(K + 1) - 15;
@@ -427,8 +430,36 @@ void Tf_FicheMatch::MontreResultats(TFondScroll* Panneau, const FicheMatch::TCot
         Ajoute("-", Trait, 0);
         Ajoute(R.ButsExterieur, Score, 0);
         Lignes.push_back(std::move(Ligne));
+        Largeur = std::max(Largeur, Gauche + 8);
     }
+    FLargeurResultats[Panneau == fs_ResultatDom ? 0 : 1] = Largeur;
+    DisposeDerniers();
     Panneau->MiseAJourScroll();
+}
+
+void Tf_FicheMatch::resizeEvent(QResizeEvent* event)
+{
+    TFootForm::resizeEvent(event);
+    DisposeDerniers();
+}
+
+void Tf_FicheMatch::DisposeDerniers()
+{
+    auto* Grille = static_cast<QGridLayout*>(FondCopie4->layout());
+    const QMargins Marges = Grille->contentsMargins();
+    // From the page's width, not the box's, which follows the layout only
+    // later; the page's bar down the side may take its share.
+    const int Boite =
+        width() - 2 * 8 - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - Marges.left() - Marges.right();
+    const bool Empile =
+        std::max(FLargeurResultats[0], FLargeurResultats[1]) > (Boite - std::max(Grille->horizontalSpacing(), 0)) / 2;
+    if (Empile == FEmpile)
+        return;
+    FEmpile = Empile;
+    Grille->removeWidget(Label3);
+    Grille->removeWidget(fs_ResultatExt);
+    Grille->addWidget(Label3, Empile ? 2 : 0, Empile ? 0 : 1);
+    Grille->addWidget(fs_ResultatExt, Empile ? 3 : 1, Empile ? 0 : 1);
 }
 
 std::vector<std::vector<std::string>> Tf_FicheMatch::TextesResultats(int Cote) const
@@ -492,7 +523,13 @@ void Tf_FicheMatch::bc_ModifierClick()
     VuesFicheMatch::RemplitRencontres(*Agrandissement.sg_TabPart, *FArchive,
                                       FicheMatch::NomEquipe(*Saison, *Champ, FEquipes[0]),
                                       FicheMatch::NomEquipe(*Saison, *Champ, FEquipes[1]), ud_nbrenc->value());
-    Agrandissement.resize(252, 21 * Agrandissement.sg_TabPart->GetRowCount());
+    // Every meeting in sight, the lone one as well: the grid's whole content
+    // and its frame, within the screen.
+    const TColorStringGrid& Grille = *Agrandissement.sg_TabPart;
+    const int Cadre = 2 * Grille.frameWidth();
+    const int Ecran = screen() != nullptr ? screen()->availableGeometry().height() - 60 : 600;
+    Agrandissement.resize(std::max(252, Grille.LargeurContenu() + Cadre),
+                          std::min(Grille.HauteurContenu() + Cadre, Ecran));
     Dialogues().ExecuteModal(Agrandissement);
 }
 

@@ -103,11 +103,17 @@ public:
     QMenu* PopupMenu3;
     QMenu* PopupMenu4;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     TDonneesChampionnat* Championnat() const;
     bool ChoisitEquipe(int Cote);
     void VideResultats(TFondScroll* Panneau);
     void MontreResultats(TFondScroll* Panneau, const FicheMatch::TCoteFiche& C);
+    // The two lists of last results side by side when a row fits half the
+    // box, else one under the other: a row is never cut.
+    void DisposeDerniers();
     void Redessine();
 
     TStat* FArchive = nullptr; // not owned
@@ -115,6 +121,8 @@ private:
     std::array<int, 2> FEquipes{-1, -1}; // the frames' teams
     std::vector<std::vector<QLabel*>> FResultatsDom;
     std::vector<std::vector<QLabel*>> FResultatsExt;
+    std::array<int, 2> FLargeurResultats{}; // the widest row of each list
+    bool FEmpile = false;
 };
 
 // What the pre-match sheet and the forecast need before they open: the

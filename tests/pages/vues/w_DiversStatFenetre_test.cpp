@@ -170,6 +170,11 @@ TEST_F(DiversStatFenetre, TheTeamViewsOnOneKeptPage)
             ADD_FAILURE() << Code << ": " << Defaut;
     }
     testsupport::RendPng(*Fenetre, "diversstat_joueurs_800");
+    // "Place occupée" opens with its field in sight, not beyond the box's right edge.
+    ASSERT_TRUE(Fenetre->ExecuteCommande(163, -1));
+    QApplication::processEvents();
+    EXPECT_TRUE(Vue->sb_Fond->viewport()->rect().contains(
+        QRect(Vue->Edit4->mapTo(Vue->sb_Fond->viewport(), QPoint()), Vue->Edit4->size())));
 
     // "Place occupée": position 1 and the leader, then the last place typed.
     // A home behaviour team link asks for the team's statistics by position.

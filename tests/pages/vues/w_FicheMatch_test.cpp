@@ -107,6 +107,7 @@ TEST_F(FicheMatchPrincipale, FixtureOfTheNavigationAndTheArrows)
     std::vector<std::string> Annees;
     Dialogues.Repond([&](QDialog& D) {
         const TColorStringGrid& G = *dynamic_cast<Tf_Agrandissement&>(D).sg_TabPart;
+        EXPECT_GE(D.height(), G.HauteurContenu() + 2 * G.frameWidth()) << "a meeting out of sight";
         for (int R = 1; R < G.GetRowCount(); ++R)
             Annees.push_back(G.GetTexte(0, R) + " " + G.GetTexte(1, R) + " " + G.GetTexte(2, R));
     });
@@ -237,6 +238,10 @@ TEST(FicheMatchSaisonReelle, SheetAndForecastOfARealDay)
     QApplication::processEvents();
     EXPECT_FALSE(Page->FondCopie1->isHidden());
     EXPECT_EQ(Page->TextesResultats(1).size(), 5u);
+    // Each of the last five results whole in its box, the away score included.
+    for (TFondScroll* Panneau : {Page->fs_ResultatDom, Page->fs_ResultatExt})
+        for (const QLabel* L : Panneau->findChildren<QLabel*>())
+            EXPECT_LE(L->mapTo(Panneau, QPoint(L->width(), 0)).x(), Panneau->width()) << L->text().toStdString();
     testsupport::RendPng(Principale.Fond, "fichematch_saison_reelle");
     Page->cb_TypeStat->setCurrentIndex(1);
     QApplication::processEvents();
