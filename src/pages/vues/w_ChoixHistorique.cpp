@@ -138,5 +138,8 @@ void Tf_ChoixHistorique::Dispose(bool Creation)
         Largeur = std::min(Largeur, Ecran->availableGeometry().width() - (Creation ? 250 : 16) - 16);
     lb_Choix->setFixedWidth(Largeur);
     Panel1->move(Largeur + 16, 8);
-    setFixedSize((Creation ? Largeur + 249 : std::max(201, Largeur + 16)), 272);
+    // The title too: a window manager cuts it in the middle ("Choice… nship")
+    // when the window is narrower than its text and the title bar's buttons.
+    const int Titre = fontMetrics().horizontalAdvance(windowTitle()) + 120;
+    setFixedSize(std::max(Titre, Creation ? Largeur + 249 : std::max(201, Largeur + 16)), 272);
 }
