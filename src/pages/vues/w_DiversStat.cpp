@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -355,6 +356,11 @@ void Tf_DiversStat::mi_ChangeJourClick()
     // A cancelled choice keeps the day and the view shown.
     if (Jour < 0)
         return;
+    AfficheVueJour(Jour);
+}
+
+void Tf_DiversStat::AfficheVueJour(int Jour)
+{
     if (FVueJour == DiversStat::VueResultats)
         AfficherJourneeSimple(Jour);
     else if (FVueJour == DiversStat::VueSpectateurs)
@@ -505,18 +511,11 @@ void Tf_DiversStat::sg_StatsLien(int ACol, int ARow)
     if (FGenre == DiversStat::GenreJourneeJoueurs) {
         bool Change = false;
         // The card may merge him into a teammate: the row then names the one kept.
-        const int Id = ACol == 1 ? AfficheFicheJoueur(sg_Stats->GetDonnee(ACol, ARow), *Saison, &Change) : 0;
-        const TJoueur* Joueur = Id > 0 ? Saison->Joueurs().ChercheId(Id) : nullptr;
-        if (Joueur == nullptr)
+        if (ACol != 1 || AfficheFicheJoueur(sg_Stats->GetDonnee(ACol, ARow), *Saison, &Change) <= 0)
             return;
         if (Change)
             Modifie();
-        sg_Stats->SetDonnee(ACol, ARow, Id);
-        // The player's name as it stands now, before his minutes.
-        const std::string Ancien = sg_Stats->GetTexte(ACol, ARow);
-        const size_t Parenthese = Ancien.find(" (");
-        sg_Stats->SetTexte(ACol, ARow,
-                           Joueur->Nom + (Parenthese == std::string::npos ? std::string() : Ancien.substr(Parenthese)));
+        RemontreApresFiche();
         return;
     }
     if (FGenre == DiversStat::GenreComportementDomicile || FGenre == DiversStat::GenreStatParJournee) {
@@ -535,8 +534,11 @@ void Tf_DiversStat::sg_StatsLien(int ACol, int ARow)
             Navigue(Commande::Buteurs, (FJour << 8) + Donnee);
         } else if (Donnee >= 65536) {
             bool Change = false;
-            if (AfficheFicheJoueur(Donnee >> 16, *Saison, &Change) > 0 && Change)
-                Modifie();
+            if (AfficheFicheJoueur(Donnee >> 16, *Saison, &Change) > 0) {
+                if (Change)
+                    Modifie();
+                RemontreApresFiche();
+            }
         } else if (const int Position = Champ->IndexEquipe(Donnee); Position >= 0) {
             Navigue(Commande::StatEquipeStatistiques, Position);
         }
@@ -551,12 +553,25 @@ void Tf_DiversStat::sg_StatsDblClick()
     if (Ligne < 1 || Ligne >= sg_Stats->GetRowCount())
         return;
     bool Change = false;
-    const int Id = AfficheFicheJoueur(StrToIntDef(sg_Stats->GetTexte(4, Ligne), -1), *Saison, &Change);
-    if (Id <= 0)
+    if (AfficheFicheJoueur(StrToIntDef(sg_Stats->GetTexte(4, Ligne), -1), *Saison, &Change) <= 0)
         return;
-    DiversStat::RemplitLigneJoueur(*sg_Stats, Ligne, *Saison, Id);
     if (Change)
         Modifie();
+    RemontreApresFiche();
+    sg_Stats->SelectionneCellule(1, std::min(Ligne, sg_Stats->GetRowCount() - 1));
+}
+
+void Tf_DiversStat::RemontreApresFiche()
+{
+    // Every row, not only the one clicked: the same player may stand on
+    // several, and a merge takes the other one away.
+    const int Fond = sb_Fond->verticalScrollBar()->value(), Grille = sg_Stats->verticalScrollBar()->value();
+    if (FGenre == DiversStat::GenreListeJoueurs)
+        AfficherListeJoueurs();
+    else
+        AfficheVueJour(FJour);
+    sb_Fond->verticalScrollBar()->setValue(Fond);
+    sg_Stats->verticalScrollBar()->setValue(Grille);
 }
 
 void Tf_DiversStat::Imprime()

@@ -110,6 +110,11 @@ private:
     template <class F> void AfficheEquipes(int Genre, F Remplit, bool Garde = false);
     void UpDown3Click(int Sens);
     void ChoisitAujourdhui();
+    // The day view shown (FVueJour) for another day, or the same one again.
+    void AfficheVueJour(int Jour);
+    // After a player's card changed the season (a name, a merge): the view
+    // drawn again from the season, where the user had scrolled it.
+    void RemontreApresFiche();
     // The line under the grid when the view came out empty (Stat: the count
     // of the statistics per day).
     void MontreVide(int Stat = 0);

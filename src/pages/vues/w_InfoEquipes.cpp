@@ -7,7 +7,6 @@
 #include "controls/Dessin.h"
 #include "controls/ImageFond.h"
 #include "model/Championnat.h"
-#include "model/Joueurs.h"
 #include "model/SaisonFoot.h"
 #include "pagebase/Commande.h"
 #include "pagebase/w_blasons.h"
@@ -233,14 +232,15 @@ void Tf_InfoEquipes::sg_ButeurHotTrackClick(int ACol, int ARow)
         return;
     }
     bool Change = false;
-    const int Id = AfficheFicheJoueur(Donnee, *Saison, &Change);
-    const TJoueur* Joueur = Id > 0 ? Saison->Joueurs().ChercheId(Id) : nullptr;
-    if (Joueur == nullptr)
+    if (AfficheFicheJoueur(Donnee, *Saison, &Change) <= 0)
         return;
     if (Change)
         Modifie();
-    sg_Buteur->SetDonnee(ACol, ARow, Id);
-    sg_Buteur->SetTexte(ACol, ARow, Joueur->Nom + "  " + Joueur->Prenom);
+    // Every row from the season: a merge joins two rows into one, and counts
+    // the player's figures again.
+    const int Haut = sg_Buteur->verticalScrollBar()->value();
+    Afficher(Tag);
+    sg_Buteur->verticalScrollBar()->setValue(Haut);
 }
 
 void Tf_InfoEquipes::resizeEvent(QResizeEvent* event)

@@ -37,6 +37,7 @@ protected:
         TDonneesChampionnat* Ligue = Saison->GetChampCourant();
         Saison->Joueurs().AjouteSimple(Saison->CreeJoueur("Buteur", "Jean", 9, 0));
         Ligue->GetButeursJournee(3)->Ajoute(std::make_unique<TDonneesEvt>(9, 0, 23));
+        Ligue->GetButeursJournee(3)->Ajoute(std::make_unique<TDonneesEvt>(9, 0, 61));
         Ligue->GetCartonsJournee(3)->Ajoute(std::make_unique<TDonneesEvt>(9, 0, Evt::ContreCamp | 70));
         return Saison;
     }
@@ -106,6 +107,9 @@ TEST_F(DiversStatFenetre, AScorersCardMergedIntoATeammateLeavesTheRowOnTheOneKep
     QTest::mouseClick(Grille.viewport(), Qt::LeftButton, {}, Grille.RectCellule(1, Ligne).center());
     EXPECT_EQ(Grille.GetTexte(1, Ligne), "Equipier (23\xC2\xB0)");
     EXPECT_EQ(Grille.GetDonnee(1, Ligne), 10);
+    // His other goal's row too: no row names the player merged away.
+    for (int l = 1; l < Grille.GetRowCount(); ++l)
+        EXPECT_NE(Grille.GetDonnee(1, l), 9) << Grille.GetTexte(1, l);
     Fenetre->ExecuteCommande(7);
     ASSERT_TRUE(Fenetre->OuvreFichier(Fichier));
     EXPECT_EQ(Fenetre->GetSaison()->GetChampCourant()->GetButeursJournee(3)->Get(0)->GetJoueur(), 10);
