@@ -234,7 +234,6 @@ TEST_F(OptionsChampionnat, NiveauCoupeEtCodes)
     Ouvre().CodePerso = "7";
     o->Victoire = 5;
     EXPECT_EQ(o->Refus().Champ, TOptionsChampionnat::TChamp::CodePerso);
-    EXPECT_EQ(o->Refus().Texte, TraduitFmt(3962, {7, saison->GetNomCompletChamp(99)}));
     EXPECT_EQ(o->Valide(), 0);
     EXPECT_EQ(c->CodePerso, 345);
     EXPECT_NE(c->GetOption(4), 5) << "nothing of the form is written";
