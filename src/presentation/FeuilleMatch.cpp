@@ -31,6 +31,7 @@ constexpr int TexteButSansJoueur = 3620;
 constexpr int TexteCartonSansJoueur = 3621;
 constexpr int TexteCorrigerPourQuitterPlusieurs = 3622;
 constexpr int TexteScoreDAbord = 3810;
+constexpr int TexteArbitreDAbord = 4040;
 // What an empty row shows and what a row left without a player shows again.
 const char* const MinuteVide = "0";
 
@@ -915,11 +916,16 @@ bool TFeuilleButeurs::SetNoteMatch(const std::string& texte)
 
 std::string TFeuilleButeurs::RefusNoteArbitre() const
 {
-    if (LitEntierBorne(NoteArbitre, NoteMax) >= 0)
-        return {};
+    const TDonneesChampionnat* c = GetChampionnat();
+    // A rating is written only with its referee: one typed without him is
+    // refused until he is chosen (one the file held is not the user's).
+    if (const int note = LitEntierBorne(NoteArbitre, NoteMax); note >= 0)
+        return note > 0 && c && MatchAffiche() && !ArbitreAffiche() &&
+                       note != c->GetNoteArbitrePrincipal(c->NbJournee, Match)
+                   ? Traduit(TexteArbitreDAbord)
+                   : std::string();
     const std::string refus = TexteNoteRefusee(NoteArbitre);
     // Without a referee no rating is written at all.
-    const TDonneesChampionnat* c = GetChampionnat();
     if (!c || !MatchAffiche() || !ArbitreAffiche())
         return refus;
     return refus + " " + TexteNoteGarde(c->GetNoteArbitrePrincipal(c->NbJournee, Match));
@@ -937,8 +943,7 @@ std::string TFeuilleButeurs::RefusNoteMatch() const
 std::vector<std::string> TFeuilleButeurs::Refus() const
 {
     std::vector<std::string> refus = TFeuilleMatch::Refus();
-    // The referee's rating is written only with a referee.
-    for (std::string r : {ArbitreAffiche() ? RefusNoteArbitre() : std::string(), RefusNoteMatch()})
+    for (std::string r : {RefusNoteArbitre(), RefusNoteMatch()})
         if (!r.empty())
             refus.push_back(std::move(r));
     return refus;

@@ -275,8 +275,8 @@ public:
     // A match without a score takes no attendance (its file keeps none):
     // refused with the reason, the sheet showing 0 again: false.
     bool SetAffluence(const std::string& texte);
-    // A rating beyond what its byte holds is kept as typed and refused with
-    // the range named: false.
+    // A rating beyond what its byte holds, or a referee's rating on a match
+    // without a referee, is kept as typed and refused with the reason: false.
     bool SetNoteArbitre(const std::string& texte);
     bool SetNoteMatch(const std::string& texte);
     // Why a rating is not written, and what the season keeps in its place;

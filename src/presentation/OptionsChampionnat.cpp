@@ -290,6 +290,17 @@ std::string TOptionsChampionnat::RefusLettres(const std::string& lettres) const
     return {};
 }
 
+int TOptionsChampionnat::CodePersoTape() const
+{
+    if (!CodePersoVisible())
+        return -1;
+    const std::string t = Trim(CodePerso);
+    // Only a 16-bit number: a wrapped one would name another championship's data.
+    if (t.empty() || t.size() > 5 || !std::all_of(t.begin(), t.end(), [](char x) { return x >= '0' && x <= '9'; }))
+        return -1;
+    return std::stoi(t);
+}
+
 TOptionsChampionnat::TRefus TOptionsChampionnat::Refus() const
 {
     const TDonneesChampionnat* c = Championnat();
@@ -308,6 +319,12 @@ TOptionsChampionnat::TRefus TOptionsChampionnat::Refus() const
     }
     if (std::string texte = RefusLettres(Trim(CodeCriteres)); !texte.empty())
         return {TChamp::Criteres, std::move(texte)};
+    // Each championship of the user's own has an archive of its own: a code
+    // another one holds would mix their archives.
+    for (int n = 1, code = CodePersoTape(); n <= FSaison.NbChampionnat() && code > 0; ++n)
+        if (const TDonneesChampionnat* x = FSaison.GetChampionnat(n);
+            x != c && x->Division == 0 && x->CodePerso == code)
+            return {TChamp::CodePerso, TraduitFmt(TexteCodePris, {code, FSaison.GetNomCompletChamp(x->CodeChamp)})};
     return {};
 }
 
@@ -410,26 +427,9 @@ int TOptionsChampionnat::Valide()
         change = true;
     }
 
-    if (CodePersoVisible()) {
-        const std::string t = Trim(CodePerso);
-        int code = -1;
-        // Only a 16-bit number: a wrapped one would name another championship's data.
-        if (!t.empty() && t.size() <= 5 && std::all_of(t.begin(), t.end(), [](char x) { return x >= '0' && x <= '9'; }))
-            code = std::stoi(t);
-        // Each championship of the user's own has an archive of its own: a code
-        // another one holds is refused, and it keeps its own.
-        const TDonneesChampionnat* autre = nullptr;
-        for (int n = 1; n <= FSaison.NbChampionnat() && code > 0; ++n)
-            if (const TDonneesChampionnat* x = FSaison.GetChampionnat(n);
-                x != c && x->Division == 0 && x->CodePerso == code)
-                autre = x;
-        if (autre != nullptr)
-            MessageUtil(TraduitFmt(TexteCodePris, {code, FSaison.GetNomCompletChamp(autre->CodeChamp)}),
-                        BoutonsMessage::Ok);
-        else if (code >= 0 && code <= 65535 && code != c->CodePerso) {
-            c->CodePerso = static_cast<uint16_t>(code);
-            change = true;
-        }
+    if (const int code = CodePersoTape(); code >= 0 && code <= 65535 && code != c->CodePerso) {
+        c->CodePerso = static_cast<uint16_t>(code);
+        change = true;
     }
     if (FDivisionChoisie && IndexDivision >= 0 && IndexDivision < static_cast<int>(Divisions.size()) &&
         Divisions[IndexDivision].second != c->Division) {

@@ -40,14 +40,15 @@ public:
     // Reads every value from the championship (nothing when it has none).
     void Charge();
     // The boxes whose typed value can be refused.
-    enum class TChamp { Aucun, Europeens, Relegues, LigueChampions, Promotion, Barragistes, Criteres };
+    enum class TChamp { Aucun, Europeens, Relegues, LigueChampions, Promotion, Barragistes, Criteres, CodePerso };
     struct TRefus {
         TChamp Champ = TChamp::Aucun;
         std::string Texte; // what the user is told
     };
     // The first value Valide cannot keep: a place count changed beyond what
     // its box allows or beyond the league's teams, a criteria code with a
-    // letter that names no criterion or names one twice.
+    // letter that names no criterion or names one twice, a personal code
+    // another championship of the user's own holds.
     TRefus Refus() const;
     // The criteria code refused, with why; empty when its letters can all be kept.
     std::string RefusLettres(const std::string& lettres) const;
@@ -122,6 +123,8 @@ public:
     int AjouteEquipeGroupe(int g, int id);
 
 private:
+    // The personal code typed, when shown and of five digits at most; else -1.
+    int CodePersoTape() const;
     // The matches of the days after `apres`, the first day holding one and the
     // first holding a result (0 for none).
     int MatchsApres(int apres, int& premier, int& premierResultat) const;

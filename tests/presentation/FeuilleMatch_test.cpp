@@ -485,6 +485,12 @@ TEST_F(FeuilleMatchTest, RatingsBeyondTheirByteAreRefusedAndKeptAsTyped)
     EXPECT_EQ(Champ->GetNoteMatch(1, 1), 255);
     EXPECT_EQ(Champ->GetArbitrePrincipal(1, 1), 4);
     EXPECT_EQ(Champ->GetNoteArbitrePrincipal(1, 1), 17);
+    f->ChoisitArbitre(-1); // without a referee, a rating waits for him
+    EXPECT_FALSE(f->SetNoteArbitre("9"));
+    EXPECT_NE(f->SaisieRefusee().find(Traduit(4040)), std::string::npos);
+    f->ChoisitArbitre(0);
+    f->Enregistre(false);
+    EXPECT_EQ(Champ->GetNoteArbitrePrincipal(1, 1), 9);
 }
 
 TEST_F(FeuilleMatchTest, NumbersReadWithinTheirRange)

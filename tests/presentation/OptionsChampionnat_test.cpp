@@ -232,8 +232,11 @@ TEST_F(OptionsChampionnat, NiveauCoupeEtCodes)
     autre->CodePerso = 7;
     saison->AjouteChampionnat(std::move(autre));
     Ouvre().CodePerso = "7";
-    o->Valide();
+    o->Victoire = 5;
+    EXPECT_EQ(o->Refus().Champ, TOptionsChampionnat::TChamp::CodePerso);
+    EXPECT_EQ(o->Valide(), 0);
     EXPECT_EQ(c->CodePerso, 345);
+    EXPECT_NE(c->GetOption(4), 5) << "nothing of the form is written";
     Ouvre().ChoisitDivision(3);
     EXPECT_FALSE(o->CodePersoVisible());
     o->CodePerso = "9";

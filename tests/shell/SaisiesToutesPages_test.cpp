@@ -112,9 +112,9 @@ TEST_F(SaisiesToutesPages, UneSaisieEnCoursResteALUtilisateurJusquALaTabulation)
                     genres.insert(boite->metaObject()->className());
                     const auto tape = Etat(*focus);
                     // An entry the page holds as the user's, not a view's choice, nor one that waits for
-                    // more: a sheet's minute or rating for its player or referee, a new grid row for its leave.
-                    const bool saisie =
-                        page->SaisieEnCours() && (code != Commande::Buteurs || grille) && code != Commande::Effectifs;
+                    // more: a sheet's minute for its player, a new grid row for its leave.
+                    const bool minute = code == Commande::Buteurs && qobject_cast<TEditRond*>(boite.data());
+                    const bool saisie = page->SaisieEnCours() && !minute && code != Commande::Effectifs;
                     // A box full may take its entry and refuse it: told at once.
                     const auto dits = [&] { return Messages.Messages.size() + Dialogues.TitresFormes.size(); };
                     const std::size_t avant = dits();

@@ -670,17 +670,18 @@ bool Tf_Option::RefuseSaisie()
                      : refus.Champ == C::Promotion      ? Edit7
                      : refus.Champ == C::Barragistes    ? Edit8
                      : refus.Champ == C::Criteres       ? static_cast<QWidget*>(Edit12)
+                     : refus.Champ == C::CodePerso      ? static_cast<QWidget*>(e_CodePerso)
                                                         : nullptr;
     if (!boite)
         return false;
     MessageUtil(refus.Texte, BoutonsMessage::Ok);
     // Back on the box, its text selected for the next try.
-    PageControl->setCurrentWidget(boite == Edit12 ? ts_Criteres : ts_General);
+    PageControl->setCurrentWidget(boite == Edit12 ? ts_Criteres : boite == e_CodePerso ? ts_Avance : ts_General);
     boite->setFocus(Qt::OtherFocusReason);
     if (auto* nombre = qobject_cast<QSpinBox*>(boite))
         nombre->selectAll();
     else
-        Edit12->selectAll();
+        static_cast<QLineEdit*>(boite)->selectAll();
     return true;
 }
 

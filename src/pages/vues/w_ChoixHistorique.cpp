@@ -76,12 +76,16 @@ void Tf_ChoixHistorique::RemplitListe(TStats& Stats, int Code, const std::string
     }
     lb_Choix->clear();
     const std::vector<std::string> Noms = Archivage::NomsArchives(Stats, Saison);
+    int Courante = -1;
     for (int i = 0; i < Stats.Count(); ++i) {
         auto* Ligne = new QListWidgetItem(QString::fromStdString(Noms[static_cast<std::size_t>(i)]), lb_Choix);
         Ligne->setData(Qt::UserRole, i);
         if (Stats.GetStat(i)->GetId() == Code)
-            lb_Choix->setCurrentRow(i);
+            Courante = i;
     }
+    // Through the view, so that it does not make its first line current when
+    // it takes the focus: only the championship's own archive is current.
+    lb_Choix->setCurrentIndex(lb_Choix->model()->index(Courante, 0));
     Panel1->setVisible(Creation);
     Dispose(Creation);
     if (!Creation)

@@ -175,17 +175,21 @@ TEST_F(OptionsFenetre, UneValeurImpossibleEstRefuseeSurSaBoite)
 {
     DemarreSurArchive();
     ASSERT_FALSE(HasFatalFailure());
+    auto autre = Fenetre->GetSaison()->CreeChampionnat(TDonneesChampionnat::TypeCoupe);
+    autre->CodePerso = 7;
+    Fenetre->GetSaison()->AjouteChampionnat(std::move(autre));
     const std::tuple<const char*, std::string, const char*> cas[] = {
         {"99", TraduitFmt(3985, {Traduit(873), 99, 4}), "2"},
         {"99", TraduitFmt(3986, {Traduit(827), 99, 9}), "1"},
-        {"cNorth", TraduitFmt(3987, {Traduit(1213), "cNorth", "N"}), "ca"}};
+        {"cNorth", TraduitFmt(3987, {Traduit(1213), "cNorth", "N"}), "ca"},
+        {"7", TraduitFmt(3962, {7, Fenetre->GetSaison()->GetNomCompletChamp(0)}), "8"}};
     for (size_t i = 0; i < std::size(cas); ++i) {
         Messages.Messages.clear();
         Dialogues.Repond([&](QDialog& d) {
             auto& f = dynamic_cast<Tf_Option&>(d);
             const auto& [tape, refus, corrige] = cas[i];
-            QWidget* boite = std::array<QWidget*, 3>{f.Edit8, f.Edit5, f.Edit12}[i];
-            f.PageControl->setCurrentWidget(boite == f.Edit12 ? f.ts_Criteres : f.ts_General);
+            QWidget* boite = std::array<QWidget*, 4>{f.Edit8, f.Edit5, f.Edit12, f.e_CodePerso}[i];
+            f.PageControl->setCurrentWidget(std::array{f.ts_General, f.ts_General, f.ts_Criteres, f.ts_Avance}[i]);
             Tape(boite, tape);
             f.PageControl->setCurrentIndex(2);
             f.b_Valider->Click();

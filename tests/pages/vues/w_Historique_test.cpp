@@ -66,6 +66,8 @@ protected:
                 EXPECT_FALSE(choix.cb_Champ->itemText(i).endsWith(
                     QStringLiteral("(%1)").arg(choix.cb_Champ->itemData(i).toInt())))
                     << choix.cb_Champ->itemText(i).toStdString();
+            ASSERT_TRUE(testsupport::MontreActive(choix));
+            choix.lb_Choix->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(choix.lb_Choix->currentRow(), -1) << "no archive of the championship's code";
             choix.bc_ChoisirClick();
             EXPECT_TRUE(choix.isVisible()) << "nothing chosen yet";
