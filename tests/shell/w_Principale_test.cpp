@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -71,13 +72,36 @@ public:
     static inline std::string TitreImprime;
 };
 
+// The program's pages a test replaced: the registry outlives the window and the
+// program registers its pages once per run, so each is put back after the test
+// (else a later window of the run shows the test's page for that command).
+std::map<int, TCommandePage>& PagesRemplacees()
+{
+    static std::map<int, TCommandePage> pages;
+    return pages;
+}
+
+template <class F> void RemplacePage(int code, F f)
+{
+    const TCommandePage* avant = CommandePage(code);
+    PagesRemplacees().try_emplace(code, avant ? *avant : TCommandePage());
+    EnregistreCommandePage(code, std::move(f));
+}
+
+void RetablitPages()
+{
+    for (auto& [code, f] : PagesRemplacees())
+        EnregistreCommandePage(code, std::move(f));
+    PagesRemplacees().clear();
+}
+
 // Codes given to the test pages; the window's own start-up registers the
 // program's pages, so these come after it.
 [[maybe_unused]] void EnregistrePagesTest()
 {
     for (int code : {40, 41, 42, 43, 44, 45, 62, 63, 64, 65, 137, 138, 139})
-        EnregistreCommandePage(code, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageTest>()); });
-    EnregistreCommandePage(158, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageImprimable>()); });
+        RemplacePage(code, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageTest>()); });
+    RemplacePage(158, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageImprimable>()); });
 }
 
 class PrincipaleTest : public ::testing::Test {
@@ -90,6 +114,7 @@ protected:
     void TearDown() override
     {
         Fenetre.reset();
+        RetablitPages();
         fs::current_path(AncienDossier);
     }
 
@@ -491,7 +516,7 @@ TEST_F(PrincipaleTest, UnePageQuiNavigueDepuisSonGestionnaireEstLibereePlusTard)
 {
     Tf_Principale& f = Demarre();
     EnregistrePagesTest();
-    EnregistreCommandePage(159, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageQuiNavigue>()); });
+    RemplacePage(159, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageQuiNavigue>()); });
     f.ExecuteCommande(159, -1);
     auto* page = dynamic_cast<TPageQuiNavigue*>(f.GetPageCourante());
     ASSERT_NE(page, nullptr);
@@ -536,7 +561,7 @@ TEST_F(PrincipaleTest, LExportDitCeQueLaPageAEcrit)
 {
     Tf_Principale& f = Demarre();
     OuvreSaison();
-    EnregistreCommandePage(158, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageExportee>()); });
+    RemplacePage(158, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageExportee>()); });
     ASSERT_TRUE(f.ExecuteCommande(158, -1));
     const std::string page = (Dossier / "page.html").string();
     auto exporte = [&] {
@@ -583,7 +608,7 @@ TEST_F(PrincipaleTest, LImpressionPorteLeTitreDuChampionnatEtDeLaVue)
 {
     Tf_Principale& f = Demarre();
     OuvreSaison();
-    EnregistreCommandePage(158, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageExportee>()); });
+    RemplacePage(158, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageExportee>()); });
     ASSERT_TRUE(f.ExecuteCommande(158, -1));
     TFootForm* page = f.GetPageCourante();
     ASSERT_NE(page, nullptr);
@@ -748,7 +773,7 @@ TEST_F(PrincipaleTest, UneCommandeAPointsDeSuiteOuDEquipeNEntreNiNeSeRejoue)
     Tf_Principale& f = Demarre();
     OuvreSaison();
     EnregistrePagesTest();
-    EnregistreCommandePage(121, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageTest>()); });
+    RemplacePage(121, [](TPrincipale& p, int, int, int) { p.AfficheFenetre(ClassePage<TPageTest>()); });
     f.ExecuteCommande(40, -1);
     // A caption with "..." is a dialog: not a view, not in the history.
     EXPECT_FALSE(f.ExecuteCommande("Classement...", 41, nullptr, -1, true));
@@ -785,7 +810,7 @@ struct TPageEquipe : TPageTest {
 std::shared_ptr<std::vector<int>> EnregistrePageEquipe()
 {
     auto demandes = std::make_shared<std::vector<int>>();
-    EnregistreCommandePage(Commande::StatEquipe, [demandes](TPrincipale& p, int, int param, int) {
+    RemplacePage(Commande::StatEquipe, [demandes](TPrincipale& p, int, int param, int) {
         demandes->push_back(param);
         int equipe = param >= 0 ? param : std::max(p.Selection(0), 0);
         if (param < 0 && !Tf_ChoixEquipe::Choisir(p.GetSaison(), "Equipe", 0, equipe))
