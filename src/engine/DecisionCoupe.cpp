@@ -512,4 +512,16 @@ std::vector<TIssueTie> IssuesTour(const TDonneesChampionnat& c, int premier)
     return issues;
 }
 
+bool EcritTirsAuBut(TDonneesChampionnat& c, int jour, uint16_t id1, uint16_t id2, uint32_t tirs)
+{
+    const uint8_t b1 = static_cast<uint8_t>((tirs >> 16) & 0xFF), b2 = static_cast<uint8_t>(tirs & 0xFF);
+    const TPenaltys* t = c.CherchePenaltys(jour, id1, id2);
+    if (tirs == 0 ? !t : (t && t->But1 == b1 && t->But2 == b2))
+        return false;
+    c.SupprimePenaltys(jour, id1, id2);
+    if (tirs != 0)
+        c.AjoutePenaltys(jour, id1, id2, b1, b2);
+    return true;
+}
+
 } // namespace DecisionCoupe

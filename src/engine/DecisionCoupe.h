@@ -117,4 +117,8 @@ struct TIssueTie {
 };
 std::vector<TIssueTie> IssuesTour(const TDonneesChampionnat& c, int premier);
 
+// Makes the season hold shoot-out `tirs` ((goals 1 << 16) + goals 2, 0 none)
+// for id1 - id2 on day `jour`: one record per pairing. True when it changed.
+bool EcritTirsAuBut(TDonneesChampionnat& c, int jour, uint16_t id1, uint16_t id2, uint32_t tirs);
+
 } // namespace DecisionCoupe

@@ -459,21 +459,9 @@ void TResultatsJournee::EnregistrerJournee()
         else if (l.TypeResultat == TLigneResultat::Forfait)
             c->GetPenalites().AjouteMatch(e1, e2, v1, v2, static_cast<uint8_t>(d));
 
-        const TPenaltys* tirs = c->CherchePenaltys(d, e1, e2);
         // A match without a score holds no shoot-out.
-        if (joue && l.AvecInfo && l.TirsAuBut != 0) {
-            const uint8_t b1 = static_cast<uint8_t>((l.TirsAuBut >> 16) & 0xFF);
-            const uint8_t b2 = static_cast<uint8_t>(l.TirsAuBut & 0xFF);
-            // One record per pairing: a second save must not pile them up.
-            if (!tirs || tirs->But1 != b1 || tirs->But2 != b2) {
-                c->SupprimePenaltys(d, e1, e2);
-                c->AjoutePenaltys(d, e1, e2, b1, b2);
-                change = true;
-            }
-        } else if (tirs) {
-            c->SupprimePenaltys(d, e1, e2);
+        if (DecisionCoupe::EcritTirsAuBut(*c, d, e1, e2, joue && l.AvecInfo ? l.TirsAuBut : 0))
             change = true;
-        }
 
         if (l.Qualifie == 0 || l.Qualifie == 1)
             c->SetQualifie(d, e1, e2, l.Qualifie);

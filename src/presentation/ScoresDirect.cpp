@@ -130,13 +130,7 @@ bool TScoresDirect::Ecrit(int score0, int score1)
     if (coupe) {
         if (l.Qualifie == 0 || l.Qualifie == 1)
             c->SetQualifie(jour, e0, e1, l.Qualifie);
-        const TPenaltys* t = c->CherchePenaltys(jour, e0, e1);
-        if ((t ? (t->But1 << 16) + t->But2 : 0) != l.TirsAuBut) {
-            c->SupprimePenaltys(jour, e0, e1);
-            if (l.TirsAuBut != 0)
-                c->AjoutePenaltys(jour, e0, e1, static_cast<uint8_t>(l.TirsAuBut >> 16),
-                                  static_cast<uint8_t>(l.TirsAuBut & 0xFF));
-        }
+        DecisionCoupe::EcritTirsAuBut(*c, jour, e0, e1, static_cast<uint32_t>(l.TirsAuBut));
     }
     if (OnModification)
         OnModification();

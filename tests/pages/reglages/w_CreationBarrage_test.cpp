@@ -65,6 +65,16 @@ protected:
         s->AjouteBarrage(std::move(b));
         return s;
     }
+    // The archive opened with its play-off set to that type and those places in each division.
+    void Ouvre(int type, TDonneesBarrage::TPlaces haut, TDonneesBarrage::TPlaces bas)
+    {
+        DemarreSurArchive();
+        ASSERT_FALSE(HasFatalFailure());
+        TDonneesBarrage* b = Fenetre->GetSaison()->GetBarrage(0);
+        b->TypeGroupe = type;
+        b->GetDivision(0)->Places = {haut};
+        b->GetDivision(1)->Places = {bas};
+    }
 };
 
 TEST_F(BarrageFenetre, LeBarrageRempliDevientUnChampionnatDeLaSaison)
@@ -105,12 +115,8 @@ TEST_F(BarrageFenetre, LeBarrageRempliDevientUnChampionnatDeLaSaison)
 // A cup play-off's rounds dialog keeps the name typed and refuses rounds too short for four teams.
 TEST_F(BarrageFenetre, LaCoupeGardeSonNomEtRefuseDesToursTropCourts)
 {
-    DemarreSurArchive();
+    Ouvre(0, {3, 4}, {1, 2});
     ASSERT_FALSE(HasFatalFailure());
-    TDonneesBarrage* b = Fenetre->GetSaison()->GetBarrage(0);
-    b->TypeGroupe = 0;
-    b->GetDivision(0)->Places = {{3, 4}};
-    b->GetDivision(1)->Places = {{1, 2}};
     Dialogues.Repond([](QDialog& d) { dynamic_cast<Tf_CreeBarrage&>(d).b_Continuer->Click(); });
     Dialogues.Repond([](QDialog& d) {
         auto& f = dynamic_cast<Tf_CreationCoupe&>(d);
@@ -133,12 +139,8 @@ TEST_F(BarrageFenetre, LaCoupeGardeSonNomEtRefuseDesToursTropCourts)
 // A group's size set by its up arrow, then typed and left by Tab: the panels follow, the groups made are those set.
 TEST_F(BarrageFenetre, LaTailleDUnGroupeChangeSousLaSouris)
 {
-    DemarreSurArchive();
+    Ouvre(2, {1, 3}, {1, 3});
     ASSERT_FALSE(HasFatalFailure());
-    TDonneesBarrage* b = Fenetre->GetSaison()->GetBarrage(0);
-    b->TypeGroupe = 2;
-    b->GetDivision(0)->Places = {{1, 3}};
-    b->GetDivision(1)->Places = {{1, 3}};
     Dialogues.Repond([](QDialog& d) {
         auto& f = dynamic_cast<Tf_CreeBarrage&>(d);
         f.b_Continuer->Click();
