@@ -266,7 +266,7 @@ bool TCompositionMatch::DoubleClicEquipe(int cote, uint16_t joueur)
     TChoixJoueur* e = Entree(cote, joueur);
     if (!e || e->Drapeau != 0)
         return false;
-    const int s = PremiereLibre(cote, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17});
+    const int s = PremiereLibre(cote, PlacesJoueur);
     if (s == 0)
         return false;
     PlaceEntree(cote, s, e);

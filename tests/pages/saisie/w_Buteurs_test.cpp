@@ -812,10 +812,8 @@ TEST_F(FeuillesPrincipale, BoxesOfTheSheetsAreTypedOverOnceTheirTextIsSelected)
     EXPECT_EQ(boites[1].Texte(), "48");
 }
 
-// A shirt number typed with the caret left in its box is taken before the
-// save and before every command on a tag; the command then acts on the player
-// of the tag clicked, though the number moved him. A number nobody wears is
-// refused, named.
+// A number left in its box is taken before the save and any tag command, which then acts
+// on the tag clicked's player; a number nobody wears is refused, named.
 TEST_F(FeuillesPrincipale, AShirtNumberStillInItsBoxIsTakenBeforeTheCommandOnTheTagClicked)
 {
     DemarreSurArchive();
