@@ -105,13 +105,9 @@ bool CompoNomme(const TInfoComp& M, int Id)
     return false;
 }
 
-// The words of a side that make a player count in a match: the eleven
-// starters and the three who came on.
-constexpr int MotsPresence[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17};
-
 bool Present(const TInfoComp& M, int Cote, int Id)
 {
-    for (int i : MotsPresence)
+    for (int i : TInfoComp::MotsPresence)
         if (M.GetCompoCote(Cote, i) == Id)
             return true;
     return false;

@@ -824,14 +824,13 @@ void TSaison::CompteEvenementsJoueurs(TListeDonnees& liste, int genre, TJoueur* 
 
 void TSaison::ComptePresences(TDonneesChampionnat& champ, int k, int jour, TJoueur* joueur)
 {
-    static constexpr int Mots[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17};
     for (int p = 0; p < champ.GetNbEquipe(); ++p) {
         const int equipe = champ.GetEquipe(p);
         TInfoComp* m = champ.GetMatchPosition(jour, p);
         const int cote = m ? m->CoteEquipe(static_cast<uint16_t>(equipe)) : -1;
         if (cote < 0 || (joueur && !JoueDans(*joueur, static_cast<uint16_t>(equipe))))
             continue;
-        for (int w : Mots) {
+        for (int w : TInfoComp::MotsPresence) {
             const uint16_t id = m->GetCompoCote(cote, w);
             if (id == 0)
                 continue;

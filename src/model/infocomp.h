@@ -56,6 +56,9 @@ class TInfoComp {
 public:
     static constexpr uint16_t Aucun = 65535;
     static constexpr int NbMotsCompo = 21;
+    // The line-up words that make a player count in a match: the eleven
+    // starters and the three who came on.
+    static constexpr std::array<int, 14> MotsPresence = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17};
     static constexpr int NbNotes = 15;
 
     TInfoComp(uint16_t equipe1, uint16_t equipe2);
