@@ -274,6 +274,17 @@ TEST_F(HistoriquePage, UneSaisonAjouteeOuEffaceeApresUneQuestionEstEcriteEnQuitt
         EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3972, {TraduitFmt(3970, {annee, 3, resultats})}));
     }
     EXPECT_EQ(page->GetArchive()->NbSaisons(), 0);
+
+    // Without a season nothing is written, and that is said.
+    const fs::path html = Dossier / "historique.html";
+    Dialogues.RepondFichier(html.string());
+    Messages.Messages.clear();
+    f.ExecuteCommande(Commande::ExportePageHtml, -1);
+    EXPECT_FALSE(fs::exists(html));
+    f.ExecuteCommande(Commande::Imprimer, -1);
+    ASSERT_EQ(Messages.Messages.size(), 2u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3003, {html.string()}));
+    EXPECT_EQ(Messages.Messages[1].Texte, TraduitFmt(3973, {"9001"}));
     ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
     EXPECT_EQ(Relue()->NbSaisons(), 0);
 }
@@ -308,21 +319,6 @@ TEST_F(HistoriquePage, ImpressionEtExportEcriventLeTableauDeLaSaisonVue)
         }
         EXPECT_EQ(testsupport::TitrePdf(pdf.string()), NomDocument(titre));
     }
-
-    // Without a season nothing is written, and that is said.
-    for (int k = 0; k < 2; ++k) {
-        Messages.Repond(ReponseMessage::Oui);
-        QTest::mouseClick(page->bc_Retirer, Qt::LeftButton);
-    }
-    fs::remove(html);
-    Dialogues.RepondFichier(html.string());
-    Messages.Messages.clear();
-    f.ExecuteCommande(Commande::ExportePageHtml, -1);
-    EXPECT_FALSE(fs::exists(html));
-    f.ExecuteCommande(Commande::Imprimer, -1);
-    ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3003, {html.string()}));
-    EXPECT_EQ(Messages.Messages[1].Texte, TraduitFmt(3973, {"9001"}));
 }
 
 } // namespace
