@@ -81,15 +81,8 @@ std::string QuestionRemplacement(const TStat& Archive, const TSaisonStat& Ancien
     std::vector<std::string> Equipes;
     for (int i = 0; i < Ancienne.NbEquipes(); ++i)
         Equipes.push_back(Archive.NomEquipe(Ancienne.GetEquipe(i)));
-    int Resultats = 0;
-    for (int i = 0; i < Ancienne.GetN(); ++i)
-        for (int j = 0; j < Ancienne.GetN(); ++j) {
-            uint8_t A, B;
-            Ancienne.GetScore(i, j, A, B);
-            Resultats += A != TSaisonStat::NonJoue && B != TSaisonStat::NonJoue ? 1 : 0;
-        }
     return TraduitFmt(TexteRemplacer, {NomArchive(Archive, Saison), Ancienne.GetAnnee() + 1900, Ancienne.GetN(),
-                                       Liste(Equipes, ", "), Resultats});
+                                       Liste(Equipes, ", "), Historique::NbResultats(Ancienne)});
 }
 
 std::vector<std::string> MatchsNonTenus(const TDonneesChampionnat& Champ, const TSaison& Saison)

@@ -606,13 +606,10 @@ void Tf_Principale::CreeHistoriqueDivision()
         }
         stat = FStats->Ajoute(dossier, code);
     }
-    for (int i = 0; i < stat->NbSaisons(); ++i)
-        if (const TSaisonStat* ancienne = stat->GetSaison(i); ancienne->GetAnnee() == championnat->GetOption(8)) {
-            if (MessageUtil(Archivage::QuestionRemplacement(*stat, *ancienne, FSaison.get()),
-                            BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
-                return;
-            break;
-        }
+    if (const TSaisonStat* ancienne = Historique::SaisonDeLAnnee(*stat, championnat->GetOption(8)))
+        if (MessageUtil(Archivage::QuestionRemplacement(*stat, *ancienne, FSaison.get()),
+                        BoutonsMessage::Oui | BoutonsMessage::Non) != ReponseMessage::Oui)
+            return;
     std::unique_ptr<TSaisonStat> record = SaisonHistorique(*stat, *championnat, *FSaison);
     if (!record)
         return;

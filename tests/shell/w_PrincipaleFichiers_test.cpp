@@ -634,9 +634,7 @@ TEST_F(FichiersFenetre, ExportsEtHistoriqueDeLaDivision)
     EXPECT_NE(ecrit.find(stat->GetNomFichier()), std::string::npos);
 }
 
-// Two championships of the user's own keep an archive each; an archived year
-// is replaced on Yes only; the archive counts with the championship's points
-// and says what it cannot hold; nothing is written beside a damaged archive.
+// An archive per championship; an archived year replaced on Yes only.
 TEST_F(FichiersFenetre, ArchiverNeRemplaceRienSansLeDemander)
 {
     Tf_Principale& f = *Fenetre;

@@ -613,16 +613,10 @@ void Tf_Historique::bc_RetirerClick()
 
 int Tf_Historique::IndexSaisonVue() const
 {
-    switch (VueCourante()) {
-    case 1:
-        return std::max(0, cb_Saison->currentIndex());
-    case 2:
-        return std::max(0, cb_Saison2->currentIndex());
-    case 3:
-        return std::max(0, cb_Saison3->currentIndex());
-    default:
-        return 0; // the newest
-    }
+    // The match view has no season of its own: the newest.
+    const QComboBox* const Saisons[] = {nullptr, cb_Saison, cb_Saison2, cb_Saison3};
+    const int Vue = VueCourante();
+    return Vue > 0 && Vue < 4 ? std::max(0, Saisons[Vue]->currentIndex()) : 0;
 }
 
 bool Tf_Historique::PrepareTableauImprime()

@@ -77,6 +77,12 @@ protected:
     }
 
     Tf_Historique* Page() const { return dynamic_cast<Tf_Historique*>(Fenetre->GetPageCourante()); }
+    // The first archive opened on a view; null when the command fails.
+    Tf_Historique* Ouvre(int commande)
+    {
+        ChoisitPremiere();
+        return Fenetre->ExecuteCommande(commande, -1) ? Page() : nullptr;
+    }
     fs::path Fichier() const { return Dossier / "stats" / "stat9001.txt"; }
     // "*123" on the entry grid: 12 - 3 in the first cell pair.
     static void Tape123(Tf_Historique& page)
@@ -87,12 +93,17 @@ protected:
     // The first pairing's score as the archive file holds it.
     std::pair<int, int> ScoreEcrit() const
     {
-        TStat relue;
-        EXPECT_TRUE(relue.Charge(Fichier().string()));
+        const auto relue = Relue();
         uint8_t a = 0, b = 0;
-        if (relue.GetSaison(0) != nullptr)
-            relue.GetSaison(0)->GetScore(0, 1, a, b);
+        if (relue->GetSaison(0) != nullptr)
+            relue->GetSaison(0)->GetScore(0, 1, a, b);
         return {a, b};
+    }
+    std::unique_ptr<TStat> Relue() const
+    {
+        auto archive = std::make_unique<TStat>();
+        EXPECT_TRUE(archive->Charge(Fichier().string()));
+        return archive;
     }
     // The window shown first: its first activation empties the page area.
     void Montre()
@@ -194,9 +205,7 @@ TEST_F(HistoriquePage, CeQuiEstTapeEstEcritEnQuittantLaPage)
 {
     Montre();
     Tf_Principale& f = *Fenetre;
-    ChoisitPremiere();
-    ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueSaisie, -1));
-    Tf_Historique* page = Page();
+    Tf_Historique* page = Ouvre(Commande::HistoriqueSaisie);
     ASSERT_NE(page, nullptr);
     // A "*" alone holds nothing yet: the auto-save tick writes what was typed
     // before it. In the middle of a two-digit score it writes nothing.
@@ -214,8 +223,7 @@ TEST_F(HistoriquePage, CeQuiEstTapeEstEcritEnQuittantLaPage)
     EXPECT_EQ(ScoreEcrit(), std::make_pair(4, 12));
 
     // Nothing typed since: leaving again writes nothing.
-    ChoisitPremiere();
-    ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueSaisie, -1));
+    ASSERT_NE(Ouvre(Commande::HistoriqueSaisie), nullptr);
     const auto avant = fs::last_write_time(Fichier());
     ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
     EXPECT_EQ(fs::last_write_time(Fichier()), avant);
@@ -225,9 +233,7 @@ TEST_F(HistoriquePage, UneSaisonAjouteeOuEffaceeApresUneQuestionEstEcriteEnQuitt
 {
     Montre();
     Tf_Principale& f = *Fenetre;
-    ChoisitPremiere();
-    ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueSaisie, -1));
-    Tf_Historique* page = Page();
+    Tf_Historique* page = Ouvre(Commande::HistoriqueSaisie);
     ASSERT_NE(page, nullptr);
     // 2023 is archived with its result: No keeps it, Yes gives it way to the memo's teams.
     for (uint16_t reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
@@ -250,20 +256,13 @@ TEST_F(HistoriquePage, UneSaisonAjouteeOuEffaceeApresUneQuestionEstEcriteEnQuitt
         const TSaisonStat& s = *page->GetArchive()->GetSaison(0);
         EXPECT_EQ(page->GetArchive()->NomEquipe(s.GetEquipe(1)), reponse == ReponseMessage::Oui ? "Delta" : "Beta");
     }
-    const auto relue = [this] {
-        auto archive = std::make_unique<TStat>();
-        EXPECT_TRUE(archive->Charge(Fichier().string()));
-        return archive;
-    };
     ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
-    auto archive = relue();
+    const auto archive = Relue();
     ASSERT_EQ(archive->NbSaisons(), 2);
     EXPECT_EQ(archive->NomEquipe(archive->GetSaison(0)->GetEquipe(1)), "Delta");
 
     // Removal asks too, and reaches the file as the page's other changes do.
-    ChoisitPremiere();
-    ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueSaisie, -1));
-    page = Page();
+    page = Ouvre(Commande::HistoriqueSaisie);
     ASSERT_NE(page, nullptr);
     for (auto [reponse, annee, resultats] :
          {std::tuple{ReponseMessage::Non, 2023, 0}, std::tuple{ReponseMessage::Oui, 2023, 0},
@@ -275,17 +274,26 @@ TEST_F(HistoriquePage, UneSaisonAjouteeOuEffaceeApresUneQuestionEstEcriteEnQuitt
         EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3972, {TraduitFmt(3970, {annee, 3, resultats})}));
     }
     EXPECT_EQ(page->GetArchive()->NbSaisons(), 0);
+
+    // Without a season nothing is written, and that is said.
+    const fs::path html = Dossier / "historique.html";
+    Dialogues.RepondFichier(html.string());
+    Messages.Messages.clear();
+    f.ExecuteCommande(Commande::ExportePageHtml, -1);
+    EXPECT_FALSE(fs::exists(html));
+    f.ExecuteCommande(Commande::Imprimer, -1);
+    ASSERT_EQ(Messages.Messages.size(), 2u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3003, {html.string()}));
+    EXPECT_EQ(Messages.Messages[1].Texte, TraduitFmt(3973, {"9001"}));
     ASSERT_TRUE(f.ExecuteCommande(Commande::ClassementGeneral, -1));
-    EXPECT_EQ(relue()->NbSaisons(), 0);
+    EXPECT_EQ(Relue()->NbSaisons(), 0);
 }
 
 TEST_F(HistoriquePage, ImpressionEtExportEcriventLeTableauDeLaSaisonVue)
 {
     Montre();
     Tf_Principale& f = *Fenetre;
-    ChoisitPremiere();
-    ASSERT_TRUE(f.ExecuteCommande(Commande::HistoriqueTableau, -1));
-    Tf_Historique* page = Page();
+    Tf_Historique* page = Ouvre(Commande::HistoriqueTableau);
     ASSERT_NE(page, nullptr);
     page->GetArchive()->GetSaison(1)->SetScore(2, 0, 4, 4);
     const fs::path html = Dossier / "historique.html";
@@ -294,8 +302,7 @@ TEST_F(HistoriquePage, ImpressionEtExportEcriventLeTableauDeLaSaisonVue)
     for (auto [commande, saison] : {std::pair{Commande::HistoriqueClassement, 1},
                                     {Commande::HistoriqueConfrontations, 0},
                                     {Commande::HistoriqueSaisie, 1}}) {
-        ChoisitPremiere();
-        ASSERT_TRUE(f.ExecuteCommande(commande, -1));
+        ASSERT_NE(Ouvre(commande), nullptr);
         (commande == Commande::HistoriqueSaisie ? page->cb_Saison3 : page->cb_Saison2)->setCurrentIndex(saison);
         const std::string titre = "9001 - " + Traduit(1032) + (saison == 1 ? " - 2022" : " - 2023");
         Dialogues.RepondFichier(html.string());
@@ -312,21 +319,6 @@ TEST_F(HistoriquePage, ImpressionEtExportEcriventLeTableauDeLaSaisonVue)
         }
         EXPECT_EQ(testsupport::TitrePdf(pdf.string()), NomDocument(titre));
     }
-
-    // Without a season nothing is written, and that is said.
-    for (int k = 0; k < 2; ++k) {
-        Messages.Repond(ReponseMessage::Oui);
-        QTest::mouseClick(page->bc_Retirer, Qt::LeftButton);
-    }
-    fs::remove(html);
-    Dialogues.RepondFichier(html.string());
-    Messages.Messages.clear();
-    f.ExecuteCommande(Commande::ExportePageHtml, -1);
-    EXPECT_FALSE(fs::exists(html));
-    f.ExecuteCommande(Commande::Imprimer, -1);
-    ASSERT_EQ(Messages.Messages.size(), 2u);
-    EXPECT_EQ(Messages.Messages[0].Texte, TraduitFmt(3003, {html.string()}));
-    EXPECT_EQ(Messages.Messages[1].Texte, TraduitFmt(3973, {"9001"}));
 }
 
 } // namespace
@@ -361,9 +353,7 @@ protected:
 TEST_F(HistoriqueVingtEquipes, LaGrilleDeSaisieSeLitEntiere)
 {
     Montre();
-    ChoisitPremiere();
-    ASSERT_TRUE(Fenetre->ExecuteCommande(Commande::HistoriqueSaisie, -1));
-    Tf_Historique* page = Page();
+    Tf_Historique* page = Ouvre(Commande::HistoriqueSaisie);
     ASSERT_NE(page, nullptr);
     QApplication::processEvents();
     TColorStringGrid& g = *page->csg_Saisie;
