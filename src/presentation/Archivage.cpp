@@ -1,5 +1,6 @@
 #include "presentation/Archivage.h"
 
+#include "base/ServiceMessage.h"
 #include "base/oTraducteur.h"
 #include "files/Stats.h"
 #include "model/Championnat.h"
@@ -128,6 +129,15 @@ std::string TexteArchivage(const TStat& Archive, const TDonneesChampionnat& Cham
 std::string TexteEndommagee(const std::string& Fichier)
 {
     return TraduitFmt(TexteEndommage, {Fichier});
+}
+
+bool RefuseEndommagee(const TStats& Stats, const std::string& Dossier, int Code)
+{
+    const std::string Abimee = Stats.ArchiveEndommagee(Dossier, Code);
+    if (Abimee.empty())
+        return false;
+    MessageUtil(TexteEndommagee(Abimee), BoutonsMessage::Ok | BoutonsMessage::Avertissement);
+    return true;
 }
 
 } // namespace Archivage

@@ -48,5 +48,8 @@ std::string TexteArchivage(const TStat& Archive, const TDonneesChampionnat& Cham
 
 // Why no archive is written beside a damaged one.
 std::string TexteEndommagee(const std::string& Fichier);
+// True, the user told why, when the archive of Code in Dossier lies damaged:
+// a second one beside it would hide it, so the user repairs it first.
+bool RefuseEndommagee(const TStats& Stats, const std::string& Dossier, int Code);
 
 } // namespace Archivage

@@ -590,11 +590,8 @@ void Tf_Principale::CreeHistoriqueDivision()
     const int code = CodeArchive(*championnat, nom);
     TStat* stat = FStats->ChercheId(code);
     if (!stat) {
-        // Beside a damaged archive a second one would hide it: the user repairs first.
-        if (const std::string abimee = FStats->ArchiveEndommagee(dossier, code); !abimee.empty()) {
-            MessageUtil(Archivage::TexteEndommagee(abimee), BoutonsMessage::Ok | BoutonsMessage::Avertissement);
+        if (Archivage::RefuseEndommagee(*FStats, dossier, code))
             return;
-        }
         if (MessageUtil(Traduit(TexteCreerHistorique), BoutonsMessage::Oui | BoutonsMessage::Non) !=
             ReponseMessage::Oui)
             return;

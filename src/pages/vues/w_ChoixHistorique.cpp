@@ -120,11 +120,8 @@ void Tf_ChoixHistorique::bc_AjouterClick()
         lb_Choix->setCurrentRow(FStats->IndexOf(Existant));
         return;
     }
-    // Beside a damaged archive a second one would hide it: the user repairs first.
-    if (const std::string Abimee = FStats->ArchiveEndommagee(FAppDir + "stats/", Id); !Abimee.empty()) {
-        MessageUtil(Archivage::TexteEndommagee(Abimee), BoutonsMessage::Ok | BoutonsMessage::Avertissement);
+    if (Archivage::RefuseEndommagee(*FStats, FAppDir + "stats/", Id))
         return;
-    }
     FStats->Ajoute(FAppDir + "stats/", Id);
     AjouteLigne(FStats->Count() - 1);
     lb_Choix->setCurrentRow(FStats->Count() - 1);
